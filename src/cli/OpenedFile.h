@@ -6,7 +6,7 @@
 #include "core/FassadenSatz.h"
 #include "core/WESDatensatz.h"
 #include "files/FileKind.h"
-#include "files/FileResult.h"
+#include "core/FileResult.h"
 
 namespace vitrano::cli {
 

@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/OpenedFile.h"
+#include "core/WholeFile.h"
 
 #include <QImage>
 
@@ -21,8 +22,9 @@ int PictureCommand(const QStringList& arguments, TStreams streams) {
     if (picture.isNull()) {
         return FileError(streams, input, QStringLiteral("the record has no picture"));
     }
-    if (!picture.save(output, "PNG")) {
-        return FileError(streams, output, QStringLiteral("the picture could not be written"));
+    if (const TFileResult written = WriteImageFile(output, picture, "PNG"); !written.Ok()) {
+        return FileError(streams, output,
+                         QStringLiteral("the picture could not be written: ") + written.Error);
     }
     return ExitOk;
 }

@@ -3,9 +3,9 @@
 #include "core/IniSyntax.h"
 #include "core/TextDecoding.h"
 #include "core/TextLines.h"
+#include "core/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 #include <vector>
 
@@ -149,18 +149,6 @@ void SetValue(TIniText& ini, const QString& section, const QString& key, const Q
     InsertAfter(ini, last, key + u'=' + value);
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 } // namespace
 
 bool WriteIniString(const QString& path, const QString& section, const QString& key,
@@ -174,7 +162,7 @@ bool WriteIniString(const QString& path, const QString& section, const QString& 
     }
     TIniText ini = ParsedText(*bytes);
     SetValue(ini, section, key, IniStoredValue(value));
-    return WriteFile(path, Encoded(JoinedText(ini), ini.Encoding));
+    return WriteWholeFile(path, Encoded(JoinedText(ini), ini.Encoding)).Ok();
 }
 
 } // namespace vitrano

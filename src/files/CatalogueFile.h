@@ -5,7 +5,7 @@
 // the catalogue.
 
 #include "core/WERSystem.h"
-#include "files/FileResult.h"
+#include "core/FileResult.h"
 #include "files/XmlFile.h"
 
 namespace vitrano {

@@ -3,7 +3,7 @@
 // Comparison files (".xwes"): two windows and the heating-period values.
 
 #include "core/WESDatensatz.h"
-#include "files/FileResult.h"
+#include "core/FileResult.h"
 #include "files/XmlFile.h"
 
 namespace vitrano {

@@ -4,7 +4,7 @@
 // ".zelvik"). They are read, never written.
 
 #include "core/FassadenSatz.h"
-#include "files/FileResult.h"
+#include "core/FileResult.h"
 #include "files/LegacyRecord.h"
 
 namespace vitrano {

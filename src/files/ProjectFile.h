@@ -3,7 +3,7 @@
 // Project files: one window or facade as XML.
 
 #include "core/FassadenSatz.h"
-#include "files/FileResult.h"
+#include "core/FileResult.h"
 #include "files/XmlFile.h"
 
 namespace vitrano {

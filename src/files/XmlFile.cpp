@@ -1,7 +1,6 @@
 #include "files/XmlFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace vitrano {
 
@@ -30,22 +29,6 @@ TFileResult ReadWholeFile(const QString& fileName, QByteArray& data) {
     }
     data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return TFileResult::Failure(file.errorString());
-    }
-    return TFileResult::Success();
-}
-
-TFileResult WriteWholeFile(const QString& fileName, const QByteArray& data) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return TFileResult::Failure(file.errorString());
-    }
-    if (file.write(data) != data.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return TFileResult::Failure(error);
-    }
-    if (!file.commit()) {
         return TFileResult::Failure(file.errorString());
     }
     return TFileResult::Success();

@@ -1,11 +1,11 @@
 #pragma once
 
-// Reading and writing whole files with the property serializer. Files never
-// end half-written: a save goes to a temporary file in the same folder that
-// replaces the old file only once it is complete.
+// Reading and writing whole files with the property serializer. Saves go
+// through WriteWholeFile, so a file never ends half-written.
 
+#include "core/FileResult.h"
 #include "core/Published.h"
-#include "files/FileResult.h"
+#include "core/WholeFile.h"
 #include "files/XmlPropertySerializer.h"
 
 #include <QByteArray>
@@ -25,7 +25,6 @@ struct TXmlFileOptions {
 TXmlPropertySerializer FileSerializer(const TXmlFileOptions& options);
 
 TFileResult ReadWholeFile(const QString& fileName, QByteArray& data);
-TFileResult WriteWholeFile(const QString& fileName, const QByteArray& data);
 
 template <PublishedClass C>
 TFileResult LoadXmlFile(const QString& fileName, C& record, const TXmlFileOptions& options = {}) {

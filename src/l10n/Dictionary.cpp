@@ -1,8 +1,7 @@
 #include "l10n/Dictionary.h"
 
 #include "core/TextDecoding.h"
-
-#include <QSaveFile>
+#include "core/WholeFile.h"
 
 namespace vitrano {
 
@@ -90,12 +89,7 @@ bool TDictionary::SaveDictionary(const QString& fileName) const {
     for (const QString& line : lines) {
         text += line + QStringLiteral("\r\n");
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(EncodedForFile(text));
-    return file.commit();
+    return WriteWholeFile(fileName, EncodedForFile(text)).Ok();
 }
 
 } // namespace vitrano

@@ -16,10 +16,10 @@ TModalResult TNonInteractiveResponder::AnswerModal(QDialog&) {
     return TModalResult::Cancel;
 }
 
-bool SaveScreenshot(QWidget& widget, const QString& fileName) {
+TFileResult SaveScreenshot(QWidget& widget, const QString& fileName) {
     widget.show();
     QApplication::processEvents();
-    return widget.grab().save(fileName, "PNG");
+    return WriteImageFile(fileName, widget.grab().toImage(), "PNG");
 }
 
 } // namespace vitrano

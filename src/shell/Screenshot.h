@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WholeFile.h"
 #include "ui/common/DialogSeam.h"
 
 #include <QString>
@@ -15,7 +16,8 @@ public:
     TModalResult AnswerModal(QDialog& dialog) override;
 };
 
-// Renders the widget as it is shown on screen into a PNG file. False when it cannot be written.
-bool SaveScreenshot(QWidget& widget, const QString& fileName);
+// Renders the widget as it is shown on screen into a PNG file; an existing file is replaced only
+// by a complete picture.
+TFileResult SaveScreenshot(QWidget& widget, const QString& fileName);
 
 } // namespace vitrano

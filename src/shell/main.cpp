@@ -47,8 +47,9 @@ int TakeScreenshot(vitrano::Tfmain& mainWindow, const TOptions& options) {
         target = &mainWindow.Sprache();
     }
     mainWindow.show();
-    if (!vitrano::SaveScreenshot(*target, options.Screenshot)) {
-        std::fprintf(stderr, "%s: cannot write the picture\n", qPrintable(options.Screenshot));
+    if (const auto written = vitrano::SaveScreenshot(*target, options.Screenshot); !written.Ok()) {
+        std::fprintf(stderr, "%s: cannot write the picture: %s\n", qPrintable(options.Screenshot),
+                     qPrintable(written.Error));
         return 2;
     }
     return 0;

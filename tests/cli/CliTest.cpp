@@ -1,11 +1,13 @@
 // The command-line program end to end: its output and exit codes are an
 // interface that scripts rely on.
 
+#include "../common/FullDisk.h"
 #include "../files/LegacyFileBuilder.h"
 #include "core/WESDatensatz.h"
 #include "files/ComparisonFile.h"
 #include "files/ProjectFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -191,9 +193,7 @@ TEST(CliCalc, CondensationAtTheCriticalEdgeFromTheShippedTables) {
         {{QStringLiteral("20"), QStringLiteral("15"), QStringLiteral("50")}, 15 + 5 * 0.43, false},
         // Clamped to 40 °C inside, -30 °C outside and 10 % humidity: 0.1 °C at
         // the edge against a dew point of 2.5 °C.
-        {{QStringLiteral("99"), QStringLiteral("-99"), QStringLiteral("0")},
-         -30 + 70 * 0.43,
-         true},
+        {{QStringLiteral("99"), QStringLiteral("-99"), QStringLiteral("0")}, -30 + 70 * 0.43, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs.join(QLatin1Char(' ')).toStdString());
@@ -238,6 +238,53 @@ TEST(CliPicture, WritesTheWholePictureAtTwoPixelsPerCentimetre) {
                 folder.filePath(QStringLiteral("x.png"))});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("x.png"))));
+}
+
+TEST(CliPicture, FailedWriteKeepsThePreviousPictureAndSaysWhy) {
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("fenster.png"));
+    const QByteArray previous = "the previous picture";
+    {
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+    CliRun run;
+    {
+        test::TFullDisk full(64); // inherited by the command-line program
+        run = RunCli({QStringLiteral("picture"), SmallWindow, output});
+    }
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("fenster.png")) << run.err.toStdString();
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), previous);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"fenster.png"});
+}
+
+TEST(CliConvert, RefusesOutputsThatWouldNotReadBackAsProjects) {
+    QTemporaryDir folder;
+    for (const char* name : {"x.xwes", "x.UCW", "x.zelvik", "x.XWES"}) {
+        SCOPED_TRACE(name);
+        const QString output = folder.filePath(QString::fromLatin1(name));
+        const CliRun run = RunCli({QStringLiteral("convert"), SmallWindow, output});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+    }
+    // Converting an old binary file onto itself would replace it by XML the
+    // program then refuses to read.
+    const QString legacy = folder.filePath(QStringLiteral("alt.ucw"));
+    ASSERT_TRUE(QFile::copy(SmallWindow, legacy));
+    const QByteArray before = [&] {
+        QFile file(legacy);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    EXPECT_EQ(RunCli({QStringLiteral("convert"), legacy, legacy}).exitCode, 1);
+    QFile file(legacy);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST(CliErrors, RefusedFilesGiveOneLineAndExitTwoWithoutWriting) {

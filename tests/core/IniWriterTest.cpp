@@ -1,5 +1,7 @@
 #include "core/IniWriter.h"
 
+#include "../common/FullDisk.h"
+#include "../common/WithoutRoot.h"
 #include "core/IniFile.h"
 
 #include <QDir>
@@ -9,8 +11,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace vitrano {
@@ -179,26 +179,9 @@ TEST(IniWriter, FileThatCannotBeReachedGivesFalse) {
     }
 }
 
-// Root may write anywhere, so as root the writer runs in a child process that gives up root.
 bool WriteWithoutRoot(const QString& path) {
-    if (geteuid() != 0) {
-        return WriteIniString(path, "Language", "active", "44");
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        constexpr uid_t Nobody = 65534;
-        if (setgid(Nobody) != 0 || setuid(Nobody) != 0) {
-            _exit(2);
-        }
-        _exit(WriteIniString(path, "Language", "active", "44") ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        ADD_FAILURE() << "the writing process did not finish";
-        return true;
-    }
-    EXPECT_NE(WEXITSTATUS(status), 2) << "could not give up root";
-    return WEXITSTATUS(status) == 0;
+    return test::RunWithoutRoot(
+        [&path] { return WriteIniString(path, "Language", "active", "44"); });
 }
 
 TEST(IniWriter, UnwritableFolderGivesFalseAndLeavesTheFile) {
@@ -217,6 +200,40 @@ TEST(IniWriter, UnwritableFolderGivesFalseAndLeavesTheFile) {
     const bool written = WriteWithoutRoot(path);
     QFile::setPermissions(dir.path(), readOnlyFolder | QFile::WriteOwner);
 
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"sprache.ini"}));
+}
+
+TEST(IniWriter, WritableFileInAFolderThatTakesNoNewFilesIsWrittenInPlace) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sprache.ini");
+    WriteBytes(path, "[Language]\nactive=81\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadOther | QFile::WriteOther));
+    const QFile::Permissions readOnlyFolder =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnlyFolder));
+
+    const bool written = WriteWithoutRoot(path);
+    QFile::setPermissions(dir.path(), readOnlyFolder | QFile::WriteOwner);
+
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadBytes(path), "[Language]\nactive=44\n");
+}
+
+TEST(IniWriter, FullDiskGivesFalseAndLeavesTheFileByteIdentical) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sprache.ini");
+    const QByteArray before("[Language]\nactive=81\n81=deutsch.txt\n");
+    WriteBytes(path, before);
+    bool written = true;
+    {
+        test::TFullDisk full(8);
+        written = WriteIniString(path, "Language", "active", "44");
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"sprache.ini"}));

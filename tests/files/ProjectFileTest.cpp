@@ -1,5 +1,7 @@
 #include "files/ProjectFile.h"
 
+#include "../common/FullDisk.h"
+#include "../common/WithoutRoot.h"
 #include "PublishedCompare.h"
 #include "core/FassadenSatz.h"
 #include "core/WERSystem.h"
@@ -11,9 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace vitrano {
 namespace {
@@ -111,28 +111,50 @@ TEST(ProjectFile, EmptyOrMissingFileLeavesTheRecordAndReportsWhy) {
     }
 }
 
-TEST(ProjectFile, FailedSaveLeavesThePreviousFileByteIdentical) {
+TEST(ProjectFile, FailedSaveLeavesThePreviousFileByteIdenticalAndSaysSo) {
+    // A one-window project fits in the file device's buffer, so its write
+    // only fails when the buffer is flushed; a 10 x 10 facade fails at once.
+    TFassadenSatz window = SmallWindow();
+    TFassadenSatz facade;
+    facade.SetFassadenTyp(100, 10, 10, 6.0, 6.0);
+    for (const TFassadenSatz* satz : {&window, &facade}) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("fenster.xucw"));
+        const QByteArray previous = "the previous project";
+        WriteAll(path, previous);
+        TFileResult result;
+        {
+            test::TFullDisk full(64);
+            result = SaveProjectFile(path, *satz);
+        }
+        EXPECT_FALSE(result.Ok());
+        EXPECT_FALSE(result.Error.isEmpty());
+        EXPECT_EQ(ReadAll(path), previous);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+                  QStringList{QStringLiteral("fenster.xucw")});
+    }
+}
+
+TEST(ProjectFile, SavesOverAWritableFileInAFolderThatTakesNoNewFiles) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("fenster.xucw"));
-    const QByteArray previous = "the previous project";
-    WriteAll(path, previous);
+    WriteAll(path, "the previous project");
+    const QFile::Permissions everyone =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(path, everyone));
+    const QFile::Permissions readOnlyFolder =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), readOnlyFolder));
 
-    TFassadenSatz large;
-    large.SetFassadenTyp(100, 10, 10, 6.0, 6.0);
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit original = limit;
-    limit.rlim_cur = 4096; // the disk is "full" after 4 kB
-    auto* const previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const TFileResult result = SaveProjectFile(path, large);
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool saved =
+        test::RunWithoutRoot([&path] { return SaveProjectFile(path, SmallWindow()).Ok(); });
+    QFile::setPermissions(folder.path(), readOnlyFolder | QFile::WriteOwner);
 
-    EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(ReadAll(path), previous);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
-              QStringList{QStringLiteral("fenster.xucw")});
+    EXPECT_TRUE(saved);
+    TFassadenSatz loaded;
+    ASSERT_TRUE(LoadProjectFile(path, loaded).Ok());
+    EXPECT_EQ(loaded.Elemente.Count(), 1);
+    EXPECT_EQ(loaded.Elemente.GetItem(0).Fuellung.UWert, 1.1);
 }
 
 TEST(ComparisonFile, RoundTripWithBothWindowsAndDefaults) {

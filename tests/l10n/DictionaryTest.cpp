@@ -1,5 +1,7 @@
 #include "l10n/Dictionary.h"
 
+#include "../common/FullDisk.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -87,6 +89,28 @@ TEST(Dictionary, SaveIntoAMissingFolderFails) {
     TDictionary dictionary;
     dictionary.AddWords(QStringLiteral("Zeile"), QStringLiteral("Row"));
     EXPECT_FALSE(dictionary.SaveDictionary(folder.filePath(QStringLiteral("missing/export.txt"))));
+}
+
+TEST(Dictionary, FullDiskFailsAndLeavesThePreviousExportByteIdentical) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("export.txt"));
+    const QByteArray previous = "Zeile||Row\r\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+    TDictionary dictionary;
+    dictionary.AddWords(QStringLiteral("Spalte"), QStringLiteral("Column"));
+    bool saved = true;
+    {
+        test::TFullDisk full(4);
+        saved = dictionary.SaveDictionary(path);
+    }
+    EXPECT_FALSE(saved);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), previous);
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+// Writing whole files so that a failed save never passes for a good one. The
+// data goes to a temporary file in the same folder, which replaces the old
+// file only once every byte has reached the disk; on any failure the old file
+// stays as it was and the reason is returned. Where the folder allows no new
+// file but the file itself is writable, the file is written in place instead,
+// and failures are still reported.
+
+#include "core/FileResult.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace vitrano {
+
+TFileResult WriteWholeFile(const QString& fileName, const QByteArray& data);
+
+// The image encoded in the given format ("PNG") and written as above.
+TFileResult WriteImageFile(const QString& fileName, const QImage& image, const char* format);
+
+} // namespace vitrano
