@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace vitrano {
+struct TOpenedFile;
+}
+
 namespace vitrano::cli {
 
 // Exit codes of the command-line program; they are part of its interface.
@@ -23,8 +27,6 @@ int PictureCommand(const QStringList& arguments, TStreams streams);
 // Takes "--program-folder DIR" out of the arguments and makes DIR the folder
 // the tables, catalogue and ini files are read from. False on a missing DIR.
 bool TakeProgramFolder(QStringList& arguments);
-
-struct TOpenedFile;
 
 // Opens the project file of an "IN OUT" command; a comparison file is refused
 // with the given reason. ExitOk when the project can be used.

@@ -4,8 +4,8 @@
 // Written without a header line; the file name read or written is kept in
 // the catalogue.
 
-#include "core/WERSystem.h"
 #include "core/FileResult.h"
+#include "core/WERSystem.h"
 #include "files/XmlFile.h"
 
 namespace vitrano {

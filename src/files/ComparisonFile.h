@@ -2,8 +2,8 @@
 
 // Comparison files (".xwes"): two windows and the heating-period values.
 
-#include "core/WESDatensatz.h"
 #include "core/FileResult.h"
+#include "core/WESDatensatz.h"
 #include "files/XmlFile.h"
 
 namespace vitrano {

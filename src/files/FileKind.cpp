@@ -13,4 +13,14 @@ TFileKind FileKindOf(const QString& fileName) {
     return TFileKind::Project;
 }
 
+QString NameReadingBackAs(const QString& fileName, TFileKind kind, const QString& extension) {
+    if (FileKindOf(fileName) == kind) {
+        return fileName;
+    }
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const QString stem = dot > slash + 1 ? fileName.left(dot) : fileName;
+    return stem + QLatin1Char('.') + extension;
+}
+
 } // namespace vitrano

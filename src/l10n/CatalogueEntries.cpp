@@ -318,6 +318,8 @@ constexpr TCatalogueEntry AddedEntries[] = {
     TCatalogueEntry{u"strDateiNichtGeschrieben", u"Die Datei konnte nicht geschrieben werden."},
     TCatalogueEntry{u"strSpracheNichtGespeichert",
                     u"Die Spracheinstellung konnte nicht gespeichert werden."},
+    TCatalogueEntry{u"strDateiNichtGeoeffnet", u"Die Datei konnte nicht geöffnet werden."},
+    TCatalogueEntry{u"strDateiErsetzen", u"Die Datei existiert bereits. Soll sie ersetzt werden?"},
 };
 
 } // namespace

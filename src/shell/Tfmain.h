@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FassadenSatz.h"
+#include "core/FileResult.h"
 #include "core/WESDatensatz.h"
 #include "shell/MainWindowDialogs.h"
 #include "ui/common/DialogSeam.h"
@@ -76,6 +77,13 @@ private:
     // chose to save and the project is still not saved, or chose Cancel where offered.
     bool AskToSave(bool offerCancel);
     bool SaveCurrentRecord(const QString& fileName);
+    // The chosen name, corrected so that the saved file reads back as what was saved (an old
+    // binary extension becomes the project extension); empty when the user declines to replace
+    // a file under the corrected name.
+    QString FileNameToSave(const QString& chosen);
+    // Tells why a file could not be opened: the reader's own message, or the file and reason.
+    void ShowOpenFailure(const QString& fileName, const TFileResult& result,
+                         const QStringList& readerMessages);
     void RunWindowAssistant(TFassadenSatz neu);
     void TakeFinishedAssistant(TFassadenSatz& neu, const QString& kind);
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables

@@ -86,10 +86,11 @@ void Tfmain::BassiClick() {
 
 void Tfmain::sbWESClick() {
     IgnoringErrors([&] {
-        SetProjectKind(ProjectKind::WindowEnergySaving);
-        if (FDialogs.WESForm) {
-            FDialogs.WESForm(FWESDatei);
+        if (!FDialogs.WESForm) {
+            return;
         }
+        SetProjectKind(ProjectKind::WindowEnergySaving);
+        FDialogs.WESForm(FWESDatei);
     });
 }
 

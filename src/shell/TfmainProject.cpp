@@ -1,9 +1,10 @@
 // The main window's project commands: New, Open and Save.
 
 #include "core/GlobalSettings.h"
+#include "core/UserMessages.h"
 #include "files/ComparisonFile.h"
 #include "files/FileKind.h"
-#include "files/LegacyImport.h"
+#include "files/OpenedFile.h"
 #include "files/ProjectFile.h"
 #include "l10n/FRStringResource.h"
 #include "refdata/PsiTabellenLaden.h"
@@ -86,35 +87,42 @@ bool Tfmain::LadeDatei(const QString& sDatei) {
     }
     return IgnoringErrors([&] {
         // Read into fresh records; the current ones stay when the file cannot be read.
-        TFassadenSatz datei;
-        TWESDatensatz wesDatei;
-        QString kind = ProjectKind::Fassade;
-        QString currentFile = sDatei;
-        TFileResult result;
-        switch (FileKindOf(sDatei)) {
-        case TFileKind::LegacyProject:
-            result = ImportLegacyFile(sDatei, datei);
-            currentFile.clear(); // the next Save asks for a name in the XML format
-            break;
-        case TFileKind::Comparison:
-            result = LoadComparisonFile(sDatei, wesDatei);
-            kind = ProjectKind::WindowEnergySaving;
-            break;
-        case TFileKind::Project:
-            result = LoadProjectFile(sDatei, datei);
-            break;
-        }
+        TOpenedFile opened;
+        const TFileResult result = LoadFileByExtension(sDatei, opened);
         if (!result.Ok()) {
+            ShowOpenFailure(sDatei, result, opened.Messages);
             return false;
         }
-        FDatei = std::move(datei);
-        FWESDatei = std::move(wesDatei);
-        GlobalSettings().CurrentProjectFile = currentFile;
+        for (const QString& message : opened.Messages) {
+            ShowUserMessage(message);
+        }
+        FDatei = std::move(opened.Project);
+        FWESDatei = std::move(opened.Comparison);
+        // After an old binary project the next Save asks for a name in the XML format.
+        GlobalSettings().CurrentProjectFile =
+            opened.Kind == TFileKind::LegacyProject ? QString() : sDatei;
         FFirstShow = false;
-        SetProjectKind(kind);
+        SetProjectKind(opened.Kind == TFileKind::Comparison ? ProjectKind::WindowEnergySaving
+                                                            : ProjectKind::Fassade);
         UpdateCaption();
         return true;
     });
+}
+
+void Tfmain::ShowOpenFailure(const QString& fileName, const TFileResult& result,
+                             const QStringList& readerMessages) {
+    // A reader that explained the refusal in the user's words (an old binary
+    // format) is shown as it stands; otherwise the file and the reason.
+    if (!readerMessages.isEmpty()) {
+        for (const QString& message : readerMessages) {
+            TDialogSeam::ShowMessage(UserMessageIdentifier(), message, TMessageKind::Error);
+        }
+        return;
+    }
+    TDialogSeam::ShowMessage(QStringLiteral("strDateiNichtGeoeffnet"),
+                             Msg(u"strDateiNichtGeoeffnet") + QStringLiteral("\n\n") + fileName +
+                                 QStringLiteral(": ") + result.Error,
+                             TMessageKind::Error);
 }
 
 void Tfmain::SetSaveDlgExtension(bool ignoreWES) {
@@ -138,13 +146,33 @@ bool Tfmain::SaveCurrentRecord(const QString& fileName) {
     return result.Ok();
 }
 
+QString Tfmain::FileNameToSave(const QString& chosen) {
+    if (chosen.isEmpty()) {
+        return chosen;
+    }
+    const bool comparison = FProjectKind == ProjectKind::WindowEnergySaving;
+    const TSaveFileKind saved = comparison ? TSaveFileKind::Comparison : TSaveFileKind::Project;
+    const QString fileName =
+        NameReadingBackAs(chosen, comparison ? TFileKind::Comparison : TFileKind::Project,
+                          SaveFileExtension(GlobalSettings().Edition, saved));
+    if (fileName == chosen || !QFileInfo::exists(fileName)) {
+        return fileName;
+    }
+    // The dialog asked about the name typed, not about the one saved under.
+    const TModalResult answer =
+        TDialogSeam::ShowMessage(QStringLiteral("strDateiErsetzen"),
+                                 Msg(u"strDateiErsetzen") + QStringLiteral("\n\n") + fileName,
+                                 TMessageKind::Question, {TModalResult::Yes, TModalResult::No});
+    return answer == TModalResult::Yes ? fileName : QString();
+}
+
 void Tfmain::btnSpeichernClick() {
     IgnoringErrors([&] {
         TGlobalSettings& settings = GlobalSettings();
         SetSaveDlgExtension(false);
         QString fileName = settings.CurrentProjectFile;
         if (fileName.isEmpty()) {
-            fileName = RunFileDialog(*FDlgSave);
+            fileName = FileNameToSave(RunFileDialog(*FDlgSave));
         }
         if (!fileName.isEmpty()) {
             if (!SaveCurrentRecord(fileName)) {

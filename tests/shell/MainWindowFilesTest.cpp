@@ -86,7 +86,10 @@ TEST_F(MainWindowFilesTest, LegacyProjectAsksForAnXmlNameOnSave) {
 TEST_F(MainWindowFilesTest, ComparisonIsSavedAndOpenedAsAComparisonFile) {
     Tfmain window;
     window.show();
+    int formsShown = 0;
+    window.Dialogs().WESForm = [&formsShown](TWESDatensatz&) { ++formsShown; };
     window.sbWESClick();
+    EXPECT_EQ(formsShown, 1);
     ChooseFile(PathOf("vergleich"));
     window.btnSpeichernClick();
     ASSERT_EQ(SaveDialogFilters(window).size(), 1);
@@ -105,19 +108,29 @@ TEST_F(MainWindowFilesTest, ComparisonIsSavedAndOpenedAsAComparisonFile) {
     EXPECT_TRUE(Responder.Unexpected().empty());
 }
 
-TEST_F(MainWindowFilesTest, AFileThatCannotBeOpenedLeavesTheProjectAsItWas) {
+TEST_F(MainWindowFilesTest, AFileThatCannotBeOpenedLeavesTheProjectAsItWasAndSaysWhy) {
     const QString damaged = WriteFile(QStringLiteral("kaputt.xucw"), "<?xml version");
+    test::LegacyFile shortLegacy;
+    shortLegacy.Grid(1, 1);
+    test::LegacyFile tooOld(3.0);
+    tooOld.Grid(1, 1);
     struct TCase {
         const char* Name;
         QString Path;
+        QString Identifier; // of the error box; empty: none
+        QString TextStart;
     };
     const TCase cases[] = {
-        {"missing", PathOf("fehlt.xucw")},
-        {"damaged", damaged},
-        {"damaged legacy", WriteFile(QStringLiteral("kurz.ucw"), QByteArray(100, '\0'))},
+        {"missing", PathOf("fehlt.xucw"), {}, {}},
+        {"damaged", damaged, "strDateiNichtGeoeffnet", "Die Datei konnte nicht geöffnet werden."},
+        {"damaged legacy", WriteFile(QStringLiteral("kurz.ucw"), shortLegacy.Data().left(100)),
+         "strDateiNichtGeoeffnet", "Die Datei konnte nicht geöffnet werden."},
+        {"legacy version too old", WriteFile(QStringLiteral("uralt.ucw"), tooOld.Data()),
+         UserMessageIdentifier(), "Sie versuchen eine Datei zu laden deren"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
+        const std::size_t shownBefore = Responder.Messages().size();
         Tfmain window;
         window.show();
         window.FDatei.Objektdaten.Firma = QStringLiteral("Bleibt");
@@ -126,7 +139,67 @@ TEST_F(MainWindowFilesTest, AFileThatCannotBeOpenedLeavesTheProjectAsItWas) {
         EXPECT_EQ(window.FDatei.Objektdaten.Firma, QStringLiteral("Bleibt"));
         EXPECT_EQ(window.ProjectKind(), ProjectKind::None);
         EXPECT_EQ(GlobalSettings().CurrentProjectFile, PathOf("bisher.xucw"));
+        if (c.Identifier.isEmpty()) {
+            EXPECT_EQ(Responder.Messages().size(), shownBefore);
+            continue;
+        }
+        ASSERT_EQ(Responder.Messages().size(), shownBefore + 1);
+        const TMessageRequest& shown = Responder.Messages().back();
+        EXPECT_EQ(shown.Identifier, c.Identifier);
+        EXPECT_EQ(shown.Kind, TMessageKind::Error);
+        EXPECT_TRUE(shown.Text.startsWith(c.TextStart)) << qPrintable(shown.Text);
+        if (c.Identifier == u"strDateiNichtGeoeffnet") {
+            EXPECT_TRUE(shown.Text.contains(c.Path)) << qPrintable(shown.Text);
+        }
     }
+}
+
+TEST_F(MainWindowFilesTest, ANameWithAnotherKindsExtensionIsSavedAsAProject) {
+    const QString extension = EditionData(GlobalSettings().Edition).ProjectFileExtension;
+    for (const char* typed : {"neu.ucw", "neu.ZELVIK", "neu.xwes"}) {
+        SCOPED_TRACE(typed);
+        QFile::remove(PathOf("neu." + extension));
+        Tfmain window;
+        window.show();
+        window.lblNewClick();
+        window.FDatei.SetFenstertyp(1);
+        ChooseFile(PathOf(QString::fromLatin1(typed)));
+        window.btnSpeichernClick();
+        EXPECT_EQ(GlobalSettings().CurrentProjectFile, PathOf("neu." + extension));
+        EXPECT_FALSE(QFile::exists(PathOf(QString::fromLatin1(typed))));
+        TFassadenSatz saved;
+        ASSERT_TRUE(LoadProjectFile(PathOf("neu." + extension), saved).Ok());
+        EXPECT_EQ(saved.Elemente.Count(), 1);
+        EXPECT_TRUE(window.ProjectSaved());
+    }
+}
+
+TEST_F(MainWindowFilesTest, ACorrectedNameOfAnExistingFileIsOnlyReplacedWhenTheUserSaysSo) {
+    const QString extension = EditionData(GlobalSettings().Edition).ProjectFileExtension;
+    const QString existing = WriteFile("neu." + extension, "the previous project");
+    for (const TModalResult answer : {TModalResult::No, TModalResult::Yes}) {
+        Tfmain window;
+        window.show();
+        window.lblNewClick();
+        ChooseFile(PathOf("neu.ucw"));
+        Responder.QueueMessageAnswer(answer);
+        window.btnSpeichernClick();
+        ASSERT_FALSE(Responder.Messages().empty());
+        EXPECT_EQ(Responder.Messages().back().Identifier, QStringLiteral("strDateiErsetzen"));
+        EXPECT_EQ(window.ProjectSaved(), answer == TModalResult::Yes);
+        TFassadenSatz saved;
+        EXPECT_EQ(LoadProjectFile(existing, saved).Ok(), answer == TModalResult::Yes);
+    }
+}
+
+TEST_F(MainWindowFilesTest, WindowEnergySavingWithoutItsFormChangesNothing) {
+    Tfmain window;
+    window.show();
+    window.lblNewClick();
+    const QString kind = window.ProjectKind();
+    window.sbWESClick();
+    EXPECT_EQ(window.ProjectKind(), kind);
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Beinzel"))->isEnabled());
 }
 
 TEST_F(MainWindowFilesTest, AFailedSaveSaysSoAndKeepsTheState) {

@@ -120,6 +120,7 @@ TEST_F(MainWindowTest, NewAsksToSaveAndStartsAnEmptyProject) {
     EXPECT_EQ(window.ProjectKind(), ProjectKind::None);
     window.FDatei.AnzahlHorizontal = 3;
     GlobalSettings().CurrentProjectFile = PathOf("alt.xucw");
+    window.Dialogs().WESForm = [](TWESDatensatz&) {};
     window.sbWESClick();
     ASSERT_EQ(window.ProjectKind(), ProjectKind::WindowEnergySaving);
     window.BObjektdatenClick();

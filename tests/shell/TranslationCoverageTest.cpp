@@ -32,8 +32,11 @@ TEST_F(TranslationCoverageTest, EnglishFileCoversEveryCaptionOfTheForms) {
 
     const TGlobalSettings& settings = GlobalSettings();
     QStringList asIs{settings.ProgramTitle + " " + settings.ProgramVersion.left(3),
-                     settings.ProgramTitle + " ©", "Version: " + settings.ProgramVersion,
-                     ContactData().Phone, ContactData().WebSite, ContactData().SupportMail};
+                     settings.ProgramTitle + " ©",
+                     "Version: " + settings.ProgramVersion,
+                     ContactData().Phone,
+                     ContactData().WebSite,
+                     ContactData().SupportMail};
     asIs << ContactData().MakerLines;
     for (const TPartner& partner : ContactData().Partners) {
         asIs << partner.Name << partner.WebSite;
