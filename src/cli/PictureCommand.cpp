@@ -19,7 +19,7 @@ int PictureCommand(const QStringList& arguments, TStreams streams) {
     opened.Project.Rechne();
     const QImage picture = opened.Project.GeneriereGesamtBild();
     if (picture.isNull()) {
-        return FileError(streams, input, QStringLiteral("the record has no picture"));
+        return FileError(streams, input, PictureProblemText(opened.Project.BildProblem()));
     }
     if (!picture.save(output, "PNG")) {
         return FileError(streams, output, QStringLiteral("the picture could not be written"));

@@ -167,6 +167,13 @@ void TFassadenSatz::ElementArrayAufbauen() {
     }
 }
 
+const std::vector<TElement*>& TFassadenSatz::PlatzierteElemente() {
+    if (!ElementArrayAktuell()) {
+        ElementArrayAufbauen();
+    }
+    return FElementArray;
+}
+
 TElement* TFassadenSatz::GetElement(int zeile, int spalte) {
     if (!ElementArrayAktuell()) {
         ElementArrayAufbauen();

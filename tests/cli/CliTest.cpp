@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vitrano {
 namespace {
@@ -191,9 +192,7 @@ TEST(CliCalc, CondensationAtTheCriticalEdgeFromTheShippedTables) {
         {{QStringLiteral("20"), QStringLiteral("15"), QStringLiteral("50")}, 15 + 5 * 0.43, false},
         // Clamped to 40 °C inside, -30 °C outside and 10 % humidity: 0.1 °C at
         // the edge against a dew point of 2.5 °C.
-        {{QStringLiteral("99"), QStringLiteral("-99"), QStringLiteral("0")},
-         -30 + 70 * 0.43,
-         true},
+        {{QStringLiteral("99"), QStringLiteral("-99"), QStringLiteral("0")}, -30 + 70 * 0.43, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs.join(QLatin1Char(' ')).toStdString());
@@ -238,6 +237,30 @@ TEST(CliPicture, WritesTheWholePictureAtTwoPixelsPerCentimetre) {
                 folder.filePath(QStringLiteral("x.png"))});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("x.png"))));
+}
+
+TEST(CliPicture, DrawsALargeFacadeSmallerAndSaysWhyADamagedOneHasNone) {
+    QTemporaryDir folder;
+    TFassadenSatz gross;
+    gross.Fassade = true;
+    gross.SetFassadenTyp(100, 2, 1, 500.0, 0.5); // 100000 pixels wide at 2 per cm
+    const QString grossPath = folder.filePath(QStringLiteral("gross.xucw"));
+    ASSERT_TRUE(SaveProjectFile(grossPath, gross).Ok());
+    const QString grossPng = folder.filePath(QStringLiteral("gross.png"));
+    const CliRun drawn = RunCli({QStringLiteral("picture"), grossPath, grossPng});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
+    EXPECT_EQ(QImage(grossPng).width(), 32767);
+
+    TFassadenSatz kaputt = gross;
+    kaputt.AnzahlHorizontal = std::numeric_limits<int>::max();
+    const QString kaputtPath = folder.filePath(QStringLiteral("kaputt.xucw"));
+    ASSERT_TRUE(SaveProjectFile(kaputtPath, kaputt).Ok());
+    const QString kaputtPng = folder.filePath(QStringLiteral("kaputt.png"));
+    const CliRun refused = RunCli({QStringLiteral("picture"), kaputtPath, kaputtPng});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.err.contains("more cells than elements")) << refused.err.toStdString();
+    EXPECT_EQ(refused.err.count('\n'), 1);
+    EXPECT_FALSE(QFile::exists(kaputtPng));
 }
 
 TEST(CliErrors, RefusedFilesGiveOneLineAndExitTwoWithoutWriting) {
