@@ -20,7 +20,7 @@ int PictureCommand(const QStringList& arguments, TStreams streams) {
     opened.Project.Rechne();
     const QImage picture = opened.Project.GeneriereGesamtBild();
     if (picture.isNull()) {
-        return FileError(streams, input, QStringLiteral("the record has no picture"));
+        return FileError(streams, input, PictureProblemText(opened.Project.BildProblem()));
     }
     if (const TFileResult written = WriteImageFile(output, picture, "PNG"); !written.Ok()) {
         return FileError(streams, output,

@@ -84,9 +84,12 @@ public:
     void Rechne();
     // Draws FBild for the given window type or facade method: the infill in
     // the colour of its mark, glazing bars, frame bands and, for an inserted
-    // window, its opening symbol.
+    // window, its opening symbol. At 2 pixels per centimetre, or at the given
+    // size and scale (pixels per centimetre) when the record is drawn smaller.
     void BildGenerieren(int fenstertyp);
-    // Width and height of the picture BildGenerieren draws (not bounded).
+    void BildGenerieren(int fenstertyp, QSize groesse, double massstab);
+    // Width and height of the picture BildGenerieren draws at 2 pixels per
+    // centimetre (not bounded).
     QSize BildGroesse(int fenstertyp) const;
     // Psi term: glass edges plus glazing bars, W/K.
     double GetGesamtPSI() const;
@@ -125,7 +128,7 @@ private:
     double SprossenLaengeBerechnen() const;
     QRgb Fuellfarbe() const;
     void SprossenZeichnen();
-    void RahmenZeichnen(int fenstertyp, QRgb rahmenfarbe);
+    void RahmenZeichnen(int fenstertyp, double massstab, QRgb rahmenfarbe);
     void OeffnungZeichnen(QRgb rahmenfarbe);
 };
 

@@ -58,18 +58,21 @@ QSize TElement::BildGroesse(int fenstertyp) const {
 }
 
 void TElement::BildGenerieren(int fenstertyp) {
+    BildGenerieren(fenstertyp, BildGroesse(fenstertyp), StandardBildMassstab);
+}
+
+void TElement::BildGenerieren(int fenstertyp, QSize groesse, double massstab) {
     // Facade method 300 separates every field with white bands.
     const TColor rahmen =
         fenstertyp == FacadeSingleAssessmentPsi ? WhiteColour : PictureColours().FrameColour;
     const QRgb rahmenfarbe = ToQRgb(rahmen);
-    const QSize groesse = BildGroesse(fenstertyp);
     FBild = NeuesBild(groesse.width(), groesse.height());
     if (FBild.isNull()) {
         return;
     }
     FBild.fill(Fuellfarbe());
     SprossenZeichnen();
-    RahmenZeichnen(fenstertyp, rahmenfarbe);
+    RahmenZeichnen(fenstertyp, massstab, rahmenfarbe);
     OeffnungZeichnen(rahmenfarbe);
 }
 
@@ -104,16 +107,19 @@ void TElement::SprossenZeichnen() {
     }
 }
 
-void TElement::RahmenZeichnen(int fenstertyp, QRgb rahmenfarbe) {
+void TElement::RahmenZeichnen(int fenstertyp, double massstab, QRgb rahmenfarbe) {
     const int w = FBild.width();
     const int h = FBild.height();
     const TRealQuadrupel& breite = Rahmen.Rahmenbreite;
     // Top and bottom take the flag: for method 300 they stay twice as thick
     // as the sides.
-    const int oben = 2 * Pixel(breite.Oben, true, fenstertyp);
-    const int rechts = 2 * Pixel(breite.Rechts, false, fenstertyp);
-    const int unten = 2 * Pixel(breite.Unten, true, fenstertyp);
-    const int links = 2 * Pixel(breite.Links, false, fenstertyp);
+    const auto band = [&](double laenge, bool flag) {
+        return PixelBeiMassstab(Pixel(laenge, flag, fenstertyp), massstab);
+    };
+    const int oben = band(breite.Oben, true);
+    const int rechts = band(breite.Rechts, false);
+    const int unten = band(breite.Unten, true);
+    const int links = band(breite.Links, false);
     if (oben > 0) {
         FillRect(FBild, QRect(0, 0, w, oben), rahmenfarbe);
     }

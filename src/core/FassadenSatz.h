@@ -3,6 +3,8 @@
 #include "core/BerechnungsParameter.h"
 #include "core/Elemente.h"
 #include "core/Objektdaten.h"
+#include "core/PictureDrawing.h"
+#include "core/PictureProblem.h"
 #include "core/Published.h"
 #include "core/WERWindowSystem.h"
 
@@ -91,12 +93,13 @@ public:
     TElement* GetElementZu(double posX, double posY);
     void ElementArrayAufbauen();
 
-    // Pictures (2 pixels per centimetre).
+    // Pictures, at 2 pixels per centimetre unless the record is too large for
+    // that (core/PictureLayout.h).
     // Draws every element picture for the given window type or facade method
-    // and places it: FTopLeft is the sum of the picture widths to its left
-    // in its row and of the picture heights above it in its column. A record
-    // whose pictures together would exceed the bounds of one picture
-    // (core/PictureDrawing.h) gets none.
+    // and places it: FTopLeft is the position of its left edge in its row and
+    // of its top edge in its column, summed from the sizes before it. Only
+    // the placed elements are visited. A record with an incomplete grid or
+    // too large even at the smallest scale gets none (BildProblem says why).
     void ElementBilderErzeugen(int fenstertyp);
     // The whole window or facade: as wide as the pictures of row 1, as high as
     // those of column 1, every element picture at its FTopLeft. Element
@@ -108,6 +111,14 @@ public:
     void EditorBilderSchneiden();
     // Element pictures for the record's Fenstertyp, then the editor cells.
     void BilderErzeugen();
+    // Pixels per centimetre of the pictures last drawn.
+    double BildMassstab() const { return FBildMassstab; }
+    // Why the record has no whole picture; None while it has one.
+    PictureProblem BildProblem() const { return FBildProblem; }
+    // The element at a pixel of the whole picture (already divided by any
+    // zoom), converted to whole centimetres at the scale the pictures were
+    // drawn with; none outside the elements.
+    TElement* GetElementImBild(QPoint punkt);
 
     static constexpr auto Published() {
         using S = TFassadenSatz;
@@ -153,10 +164,15 @@ private:
     int FElementArrayZeilen = 0;
     int FElementArraySpalten = 0;
 
+    double FBildMassstab = StandardBildMassstab;
+    PictureProblem FBildProblem = PictureProblem::None;
+
     bool ElementArrayAktuell() const;
+    // The placed elements, row by row.
+    const std::vector<TElement*>& PlatzierteElemente();
+    PictureProblem RasterProblem();
     bool ElementBilderFehlen();
     void ElementBilderLoeschen();
-    bool ElementBilderPassen(int fenstertyp);
     void ElementArrayLeeren();
 };
 

@@ -2,60 +2,59 @@
 
 #include "core/FassadenSatz.h"
 #include "core/PictureDrawing.h"
+#include "core/PictureLayout.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace vitrano {
 
+namespace {
+
+std::vector<TPictureCell> Zellen(const std::vector<TElement*>& elemente, int fenstertyp) {
+    std::vector<TPictureCell> zellen;
+    zellen.reserve(elemente.size());
+    for (const TElement* element : elemente) {
+        zellen.push_back({element->FZeile, element->FSpalte,
+                          Pixel(element->Breite(), false, fenstertyp),
+                          Pixel(element->Hoehe(), false, fenstertyp)});
+    }
+    return zellen;
+}
+
+} // namespace
+
+PictureProblem TFassadenSatz::RasterProblem() {
+    if (AnzahlVertikal <= 0 || AnzahlHorizontal <= 0) {
+        return PictureProblem::NoGrid;
+    }
+    const long long zellen = static_cast<long long>(AnzahlVertikal) * AnzahlHorizontal;
+    if (static_cast<long long>(PlatzierteElemente().size()) < zellen) {
+        return PictureProblem::IncompleteGrid;
+    }
+    return PictureProblem::None;
+}
+
 void TFassadenSatz::ElementBilderErzeugen(int fenstertyp) {
-    if (!ElementBilderPassen(fenstertyp)) {
+    FBildProblem = RasterProblem();
+    if (FBildProblem != PictureProblem::None) {
         ElementBilderLoeschen();
         return;
     }
-    for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
-        int x = 0;
-        for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
-            TElement* element = GetElement(zeile, spalte);
-            if (element == nullptr) {
-                return;
-            }
-            element->BildGenerieren(fenstertyp);
-            element->FTopLeft.setX(x);
-            x += element->FBild.width();
-        }
+    const std::vector<TElement*>& elemente = PlatzierteElemente();
+    const TPictureLayout layout(Zellen(elemente, fenstertyp), AnzahlHorizontal);
+    if (!layout.Passt()) {
+        FBildProblem = PictureProblem::TooLarge;
+        ElementBilderLoeschen();
+        return;
     }
-    for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
-        int y = 0;
-        for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
-            TElement* element = GetElement(zeile, spalte);
-            element->FTopLeft.setY(y);
-            y += element->FBild.height();
-        }
+    FBildMassstab = layout.Massstab();
+    for (std::size_t i = 0; i < elemente.size(); ++i) {
+        const QRect& rechteck = layout.Rechtecke()[i];
+        elemente[i]->BildGenerieren(fenstertyp, rechteck.size(), FBildMassstab);
+        elemente[i]->FTopLeft = rechteck.topLeft();
     }
-}
-
-bool TFassadenSatz::ElementBilderPassen(int fenstertyp) {
-    // Each picture is bounded on its own, and all of them together by the
-    // same number of pixels. Summing only pictures that can be drawn at all
-    // also keeps the picture positions within range.
-    qint64 pixel = 0;
-    for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
-        for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
-            const TElement* element = GetElement(zeile, spalte);
-            if (element == nullptr) {
-                continue;
-            }
-            const QSize groesse = element->BildGroesse(fenstertyp);
-            const qint64 flaeche = qint64{groesse.width()} * groesse.height();
-            if (groesse.width() > 0 && groesse.height() > 0 && flaeche <= MaxPicturePixels) {
-                pixel += flaeche;
-            }
-            if (pixel > MaxPicturePixels) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 void TFassadenSatz::ElementBilderLoeschen() {
@@ -65,78 +64,75 @@ void TFassadenSatz::ElementBilderLoeschen() {
 }
 
 bool TFassadenSatz::ElementBilderFehlen() {
-    for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
-        for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
-            const TElement* element = GetElement(zeile, spalte);
-            if (element != nullptr && element->FBild.isNull()) {
-                return true;
-            }
-        }
-    }
-    return false;
+    const std::vector<TElement*>& elemente = PlatzierteElemente();
+    return std::any_of(elemente.begin(), elemente.end(),
+                       [](const TElement* element) { return element->FBild.isNull(); });
 }
 
 QImage TFassadenSatz::GeneriereGesamtBild() {
+    FBildProblem = RasterProblem();
+    if (FBildProblem != PictureProblem::None) {
+        return {};
+    }
     if (ElementBilderFehlen()) {
         ElementBilderErzeugen(Fenstertyp);
-    }
-    qint64 breite = 0;
-    for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
-        const TElement* element = GetElement(1, spalte);
-        if (element == nullptr) {
+        if (FBildProblem != PictureProblem::None) {
             return {};
         }
-        breite += element->FBild.width();
     }
-    qint64 hoehe = 0;
-    for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
-        const TElement* element = GetElement(zeile, 1);
-        if (element == nullptr) {
-            return {};
+    // Row 1 sets the width and column 1 the height.
+    int breite = 0;
+    int hoehe = 0;
+    for (const TElement* element : PlatzierteElemente()) {
+        if (element->FZeile == 0) {
+            breite = std::max(breite, element->FTopLeft.x() + element->FBild.width());
         }
-        hoehe += element->FBild.height();
+        if (element->FSpalte == 0) {
+            hoehe = std::max(hoehe, element->FTopLeft.y() + element->FBild.height());
+        }
+    }
+    if (breite <= 0 || hoehe <= 0) {
+        FBildProblem = PictureProblem::NoArea;
+        return {};
     }
     QImage gesamt = NeuesBild(breite, hoehe);
     if (gesamt.isNull()) {
+        FBildProblem = PictureProblem::TooLarge;
         return {};
     }
     // Rows or columns of unequal length leave parts uncovered.
     gesamt.fill(Qt::white);
     QPainter painter(&gesamt);
-    for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
-        for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
-            const TElement* element = GetElement(zeile, spalte);
-            if (element == nullptr) {
-                return {};
-            }
-            painter.drawImage(element->FTopLeft, element->FBild);
-        }
+    for (const TElement* element : PlatzierteElemente()) {
+        painter.drawImage(element->FTopLeft, element->FBild);
     }
     return gesamt;
 }
 
 void TFassadenSatz::EditorBilderSchneiden() {
     const QImage gesamt = GeneriereGesamtBild();
-    if (gesamt.isNull() || AnzahlHorizontal <= 0 || AnzahlVertikal <= 0) {
+    if (gesamt.isNull()) {
         return;
     }
     const int zellenBreite = gesamt.width() / AnzahlHorizontal;
     const int zellenHoehe = gesamt.height() / AnzahlVertikal;
-    for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
-        for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
-            TElement* element = GetElement(zeile, spalte);
-            if (element == nullptr) {
-                return;
-            }
-            element->FBildEditor = gesamt.copy(
-                (spalte - 1) * zellenBreite, (zeile - 1) * zellenHoehe, zellenBreite, zellenHoehe);
-        }
+    for (TElement* element : PlatzierteElemente()) {
+        element->FBildEditor =
+            gesamt.copy(element->FSpalte * zellenBreite, element->FZeile * zellenHoehe,
+                        zellenBreite, zellenHoehe);
     }
 }
 
 void TFassadenSatz::BilderErzeugen() {
     ElementBilderErzeugen(Fenstertyp);
     EditorBilderSchneiden();
+}
+
+TElement* TFassadenSatz::GetElementImBild(QPoint punkt) {
+    // Whole centimetres, cut towards zero as an integer division would.
+    const double x = std::trunc(punkt.x() / FBildMassstab);
+    const double y = std::trunc(punkt.y() / FBildMassstab);
+    return GetElementZu(x, y);
 }
 
 } // namespace vitrano

@@ -47,6 +47,27 @@ bool HasTopLight(int typ) {
 
 constexpr int HorizontalSlidingWindow = 9;
 
+// Size, outer and inner frame lengths and the state of a new window field.
+void FensterfeldAuslegen(TElement& element, double breite, double hoehe) {
+    element.SetHoehe(hoehe);
+    element.SetBreite(breite);
+    element.Checked = false;
+    element.Bildname = QStringLiteral("\\bmp\\bild01111.bmp");
+    element.Visible = true;
+
+    TRahmen& rahmen = element.Rahmen;
+    rahmen.LaengeAussen.Links = element.Hoehe();
+    rahmen.LaengeAussen.Rechts = element.Hoehe();
+    rahmen.LaengeInnen.Links =
+        element.Hoehe() - rahmen.Rahmenbreite.Oben - rahmen.Rahmenbreite.Unten;
+    rahmen.LaengeInnen.Rechts = rahmen.LaengeInnen.Links;
+    rahmen.LaengeAussen.Oben = element.Breite();
+    rahmen.LaengeAussen.Unten = element.Breite();
+    rahmen.LaengeInnen.Oben =
+        element.Breite() - rahmen.Rahmenbreite.Links - rahmen.Rahmenbreite.Rechts;
+    rahmen.LaengeInnen.Unten = rahmen.LaengeInnen.Oben;
+}
+
 } // namespace
 
 void TFassadenSatz::SetFenstertyp(int fenstertyp) {
@@ -96,41 +117,15 @@ void TFassadenSatz::SetzeFensterlaengen(double a, double b, double c, int neuerT
             Gesamthoehe = c;
         }
     }
-    for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
-        for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
-            TElement* element = GetElement(zeile, spalte);
-            if (element == nullptr) {
-                continue;
-            }
-            // c is the height of the top light, b that of the lower row; for
-            // the horizontal sliding window a and b are the field widths.
-            if (HasTopLight(t)) {
-                element->SetHoehe(zeile == 1 ? c : b);
-            } else {
-                element->SetHoehe(Gesamthoehe / AnzahlVertikal);
-            }
-            if (t == HorizontalSlidingWindow) {
-                element->SetBreite(spalte == 1 ? a : b);
-            } else {
-                element->SetBreite(Gesamtbreite / AnzahlHorizontal);
-            }
-            element->Checked = false;
-            element->Bildname = QStringLiteral("\\bmp\\bild01111.bmp");
-            element->Visible = true;
-
-            TRahmen& rahmen = element->Rahmen;
-            const double hoehe = element->Hoehe();
-            const double breite = element->Breite();
-            rahmen.LaengeAussen.Links = hoehe;
-            rahmen.LaengeAussen.Rechts = hoehe;
-            rahmen.LaengeInnen.Links = hoehe - rahmen.Rahmenbreite.Oben - rahmen.Rahmenbreite.Unten;
-            rahmen.LaengeInnen.Rechts = rahmen.LaengeInnen.Links;
-            rahmen.LaengeAussen.Oben = breite;
-            rahmen.LaengeAussen.Unten = breite;
-            rahmen.LaengeInnen.Oben =
-                breite - rahmen.Rahmenbreite.Links - rahmen.Rahmenbreite.Rechts;
-            rahmen.LaengeInnen.Unten = rahmen.LaengeInnen.Oben;
-        }
+    // Only the placed elements: a damaged grid may declare far more cells.
+    for (TElement* element : PlatzierteElemente()) {
+        // c is the height of the top light, b that of the lower row; for the
+        // horizontal sliding window a and b are the field widths.
+        const double hoehe =
+            HasTopLight(t) ? (element->FZeile == 0 ? c : b) : Gesamthoehe / AnzahlVertikal;
+        const double breite = t == HorizontalSlidingWindow ? (element->FSpalte == 0 ? a : b)
+                                                           : Gesamtbreite / AnzahlHorizontal;
+        FensterfeldAuslegen(*element, breite, hoehe);
     }
     Rechne();
 }
@@ -165,6 +160,13 @@ void TFassadenSatz::ElementArrayAufbauen() {
         element.FSpalte = static_cast<int>(i % AnzahlHorizontal);
         FElementArray.push_back(&element);
     }
+}
+
+const std::vector<TElement*>& TFassadenSatz::PlatzierteElemente() {
+    if (!ElementArrayAktuell()) {
+        ElementArrayAufbauen();
+    }
+    return FElementArray;
 }
 
 TElement* TFassadenSatz::GetElement(int zeile, int spalte) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace vitrano {
 
@@ -38,6 +39,14 @@ int Pixel(double laenge, bool flag, int fenstertyp) {
         n = flag ? 2 : 1;
     }
     return n;
+}
+
+int PixelBeiMassstab(int zentimeter, double massstab) {
+    if (zentimeter <= 0) {
+        return 0;
+    }
+    const long pixel = std::lround(massstab * zentimeter);
+    return static_cast<int>(std::clamp<long>(pixel, 1, std::numeric_limits<int>::max()));
 }
 
 QImage NeuesBild(qint64 breite, qint64 hoehe) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Drawing steps shared by the element and facade pictures. Pictures are drawn
-// to scale at 2 pixels per centimetre.
+// to scale, at 2 pixels per centimetre unless a record is too large for that.
 
 #include <QImage>
 #include <QPoint>
@@ -13,16 +13,24 @@ namespace vitrano {
 // Facade method whose pictures keep every field separated by white bands.
 inline constexpr int FacadeSingleAssessmentPsi = 300;
 
-// Bounds of one picture. A record whose sizes would need more (a damaged
-// file, a typing error) gets no picture instead of exhausting the memory.
+// Bounds of one picture, and of all element pictures of a record together. A
+// record that would need more is drawn at a smaller scale, down to 1 pixel
+// per metre; one that needs even less (a damaged file, a typing error) gets
+// no picture instead of exhausting the memory.
 inline constexpr int MaxPictureSide = 32767;
 inline constexpr qint64 MaxPicturePixels = qint64{1} << 27;
+inline constexpr double StandardBildMassstab = 2.0; // pixels per centimetre
+inline constexpr double MinBildMassstab = 0.01;
 
 // A length in metres as whole centimetres, half pixel counts; pictures are
 // 2 x Pixel(...) pixels. For facade method 300 lengths below 1 cm become 2
 // (flag set) or 1, so that every field stays separated. 1 for a length that
 // is not a number or out of range.
 int Pixel(double laenge, bool flag, int fenstertyp);
+
+// Pixels for a length of whole centimetres at the given scale: none for a
+// length that is not positive, at least 1 for any other.
+int PixelBeiMassstab(int zentimeter, double massstab);
 
 // A new picture of the given size, or a null one when a side is not positive
 // or the picture would exceed the bounds above.

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vitrano {
 namespace {
@@ -285,6 +286,30 @@ TEST(CliConvert, RefusesOutputsThatWouldNotReadBackAsProjects) {
     QFile file(legacy);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+TEST(CliPicture, DrawsALargeFacadeSmallerAndSaysWhyADamagedOneHasNone) {
+    QTemporaryDir folder;
+    TFassadenSatz gross;
+    gross.Fassade = true;
+    gross.SetFassadenTyp(100, 2, 1, 500.0, 0.5); // 100000 pixels wide at 2 per cm
+    const QString grossPath = folder.filePath(QStringLiteral("gross.xucw"));
+    ASSERT_TRUE(SaveProjectFile(grossPath, gross).Ok());
+    const QString grossPng = folder.filePath(QStringLiteral("gross.png"));
+    const CliRun drawn = RunCli({QStringLiteral("picture"), grossPath, grossPng});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
+    EXPECT_EQ(QImage(grossPng).width(), 32767);
+
+    TFassadenSatz kaputt = gross;
+    kaputt.AnzahlHorizontal = std::numeric_limits<int>::max();
+    const QString kaputtPath = folder.filePath(QStringLiteral("kaputt.xucw"));
+    ASSERT_TRUE(SaveProjectFile(kaputtPath, kaputt).Ok());
+    const QString kaputtPng = folder.filePath(QStringLiteral("kaputt.png"));
+    const CliRun refused = RunCli({QStringLiteral("picture"), kaputtPath, kaputtPng});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.err.contains("more cells than elements")) << refused.err.toStdString();
+    EXPECT_EQ(refused.err.count('\n'), 1);
+    EXPECT_FALSE(QFile::exists(kaputtPng));
 }
 
 TEST(CliErrors, RefusedFilesGiveOneLineAndExitTwoWithoutWriting) {

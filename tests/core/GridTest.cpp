@@ -2,6 +2,7 @@
 #include "core/FassadenSatz.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vitrano {
 namespace {
@@ -94,6 +95,20 @@ TEST(SetzeFensterlaengen, NonPositiveTypeKeepsTotalsAndDividesThemEvenly) {
         EXPECT_NEAR(element.Hoehe(), 1.0, Exact);
     }
     EXPECT_NEAR(satz.Gesamtbreite, 3.0, Exact);
+}
+
+TEST(SetzeFensterlaengen, LaysOutOnlyThePlacedFieldsOfAnOversizedGrid) {
+    // A damaged file may declare far more cells than it holds; walking them
+    // all would take hours and overflow the column counter.
+    TFassadenSatz satz;
+    satz.SetFenstertyp(5);
+    satz.AnzahlHorizontal = std::numeric_limits<int>::max();
+    satz.SetzeFensterlaengen(1.5, 1.2, 0.4, 5);
+    // All four fields now lie in row 1, the top-light row.
+    for (const TElement& element : satz.Elemente) {
+        EXPECT_TRUE(element.Visible);
+        EXPECT_NEAR(element.Hoehe(), 0.4, Exact);
+    }
 }
 
 TEST(SetFassadenTyp, GivesEqualFieldsWithTheirOuterLengths) {

@@ -3,6 +3,8 @@
 #include "core/FenstertypBild.h"
 #include "core/PictureColours.h"
 #include "core/PictureDrawing.h"
+#include "core/PictureLayout.h"
+#include "core/PictureProblem.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -417,26 +419,151 @@ TEST_F(PictureTest, UncoveredPartsOfTheWholePictureAreWhite) {
     EXPECT_EQ(gesamt.pixel(300, 300), White);
 }
 
-TEST_F(PictureTest, NoWholePictureForRecordsWithoutOne) {
+// A record whose grid declares far more cells than it holds elements.
+TFassadenSatz DeclaredGrid(int spalten, int zeilen) {
+    TFassadenSatz satz = test::Facade(10, 10, 10.0, 10.0);
+    satz.AnzahlHorizontal = spalten;
+    satz.AnzahlVertikal = zeilen;
+    return satz;
+}
+
+TEST_F(PictureTest, OnlyDamagedRecordsHaveNoWholePicture) {
     struct Case {
         const char* name;
         TFassadenSatz satz;
+        PictureProblem problem;
     };
+    const int most = std::numeric_limits<int>::max();
     std::vector<Case> cases;
-    cases.push_back({"no elements", TFassadenSatz()});
+    cases.push_back({"no elements", TFassadenSatz(), PictureProblem::NoGrid});
     TFassadenSatz fehlend = test::Facade(2, 1, 2.0, 1.0);
     fehlend.AnzahlHorizontal = 3; // more cells than elements
-    cases.push_back({"grid larger than the elements", std::move(fehlend)});
-    cases.push_back({"wider than a picture can be", test::Facade(3, 1, 300.0, 1.0)});
-    cases.push_back({"too many pixels together", test::Facade(4, 4, 120.0, 120.0)});
+    cases.push_back(
+        {"grid larger than the elements", std::move(fehlend), PictureProblem::IncompleteGrid});
+    // Walking the declared cells of these would take hours or overflow the
+    // column counter.
+    cases.push_back({"most columns", DeclaredGrid(most, 1), PictureProblem::IncompleteGrid});
+    cases.push_back({"most rows", DeclaredGrid(1, most), PictureProblem::IncompleteGrid});
+    cases.push_back({"most of both", DeclaredGrid(most, most), PictureProblem::IncompleteGrid});
+    cases.push_back({"65536 x 65536", DeclaredGrid(65536, 65536), PictureProblem::IncompleteGrid});
+    cases.push_back(
+        {"first row without width", test::Facade(2, 1, 0.0, 1.0), PictureProblem::NoArea});
+    cases.push_back(
+        {"thousands of kilometres", test::Facade(1, 1, 5e6, 1.0), PictureProblem::TooLarge});
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(c.satz.GeneriereGesamtBild().isNull());
+        EXPECT_EQ(c.satz.BildProblem(), c.problem);
+        EXPECT_FALSE(PictureProblemText(c.satz.BildProblem()).isEmpty());
         c.satz.BilderErzeugen();
+        EXPECT_EQ(c.satz.BildProblem(), c.problem);
         for (const TElement& element : c.satz.Elemente) {
             EXPECT_TRUE(element.FBildEditor.isNull());
         }
     }
+}
+
+TEST_F(PictureTest, KeepsTwoPixelsPerCentimetreWheneverThePictureAllowsIt) {
+    struct Case {
+        double breite; // m, one row of two fields 50 cm high
+        double massstab;
+        int w;
+    };
+    const double reduced = MaxPictureSide / 16384.0;
+    const std::vector<Case> cases = {
+        {1.0, 2.0, 200},
+        {163.82, 2.0, 32764},
+        {163.84, reduced, 32767},
+        {500.0, MaxPictureSide / 50000.0, 32767},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.breite);
+        TFassadenSatz satz = test::Facade(2, 1, c.breite, 0.5, test::FrameValues{0.05, 1.3, 0.0});
+        const QImage gesamt = satz.GeneriereGesamtBild();
+        ASSERT_FALSE(gesamt.isNull());
+        EXPECT_EQ(satz.BildProblem(), PictureProblem::None);
+        EXPECT_DOUBLE_EQ(satz.BildMassstab(), c.massstab);
+        EXPECT_EQ(gesamt.width(), c.w);
+        EXPECT_EQ(gesamt.height(), std::lround(50 * c.massstab));
+        // The second field starts where the first ends, and the frame band
+        // shrinks with the picture (5 cm).
+        const TElement* zweites = satz.GetElement(1, 2);
+        EXPECT_EQ(zweites->FTopLeft.x(), satz.GetElement(1, 1)->FBild.width());
+        EXPECT_EQ(zweites->FTopLeft.x() + zweites->FBild.width(), c.w);
+        const int mitte = zweites->FBild.height() / 2;
+        EXPECT_EQ(RunFromLeft(zweites->FBild, mitte, zweites->FBild.pixel(0, mitte)),
+                  std::lround(5 * c.massstab));
+    }
+}
+
+TEST(PictureLayout, FitsALargeFacadeIntoThePixelBoundWithoutGaps) {
+    // 70 m x 50 m in 10 m fields: 14000 x 10000 pixels at 2 pixels per
+    // centimetre would exceed the bound of all pictures together.
+    std::vector<TPictureCell> zellen;
+    for (int zeile = 0; zeile < 5; ++zeile) {
+        for (int spalte = 0; spalte < 7; ++spalte) {
+            zellen.push_back({zeile, spalte, 1000, 1000});
+        }
+    }
+    const TPictureLayout layout(zellen, 7);
+    ASSERT_TRUE(layout.Passt());
+    EXPECT_LT(layout.Massstab(), 2.0);
+    EXPECT_GT(layout.Massstab(), 1.95);
+    qint64 pixel = 0;
+    QRect gesamt;
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        const QRect& rechteck = layout.Rechtecke()[i];
+        pixel += qint64{rechteck.width()} * rechteck.height();
+        gesamt |= rechteck;
+        if (zellen[i].spalte > 0) {
+            EXPECT_EQ(rechteck.left(), layout.Rechtecke()[i - 1].right() + 1) << i;
+        }
+        if (zellen[i].zeile > 0) {
+            EXPECT_EQ(rechteck.top(), layout.Rechtecke()[i - 7].bottom() + 1) << i;
+        }
+    }
+    EXPECT_LE(pixel, MaxPicturePixels);
+    EXPECT_EQ(gesamt.width(), std::lround(7000 * layout.Massstab()));
+    EXPECT_EQ(gesamt.height(), std::lround(5000 * layout.Massstab()));
+}
+
+TEST(PictureLayout, RoundingDoesNotAddUpAlongARow) {
+    // 3 cm fields at about 0.55 pixels per centimetre: rounding each width on
+    // its own would give 2 pixels each, 20000 pixels instead of about 32767.
+    std::vector<TPictureCell> zellen;
+    for (int spalte = 0; spalte < 20000; ++spalte) {
+        zellen.push_back({0, spalte, 3, 100});
+    }
+    const TPictureLayout layout(zellen, 20000);
+    ASSERT_TRUE(layout.Passt());
+    EXPECT_DOUBLE_EQ(layout.Massstab(), MaxPictureSide / 60000.0);
+    const QRect& letztes = layout.Rechtecke().back();
+    EXPECT_EQ(letztes.right() + 1, MaxPictureSide);
+}
+
+TEST_F(PictureTest, PointsOfThePictureFindTheirElementAtTheScaleDrawn) {
+    TFassadenSatz klein = ThreeByTwoFacade(); // 2 pixels per centimetre
+    klein.BilderErzeugen();
+    // Two fields of 250 m: about 0.655 pixels per centimetre, the border
+    // between them at 16384 pixels.
+    TFassadenSatz gross = test::Facade(2, 1, 500.0, 0.5);
+    gross.BilderErzeugen();
+    ASSERT_LT(gross.BildMassstab(), 1.0);
+    struct Case {
+        TFassadenSatz* satz;
+        QPoint punkt;
+        int zeile, spalte;
+    };
+    const std::vector<Case> cases = {
+        {&klein, {199, 10}, 1, 1},   {&klein, {201, 10}, 1, 1}, // 100 cm: the border
+        {&klein, {202, 10}, 1, 2},   {&klein, {700, 250}, 2, 3},  {&gross, {16380, 10}, 1, 1},
+        {&gross, {16390, 10}, 1, 2}, {&gross, {32766, 30}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.punkt.x() << ", " << c.punkt.y());
+        EXPECT_EQ(c.satz->GetElementImBild(c.punkt), c.satz->GetElement(c.zeile, c.spalte));
+    }
+    EXPECT_EQ(gross.GetElementImBild({10, 400}), nullptr); // below the 50 cm
 }
 
 TFassadenSatz MarkedWindow() {
