@@ -14,6 +14,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace vitrano {
 namespace {
@@ -133,6 +134,46 @@ TEST(ProjectFile, FailedSaveLeavesThePreviousFileByteIdentical) {
     EXPECT_EQ(ReadAll(path), previous);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("fenster.xucw")});
+}
+
+TEST(ReadWholeFile, RefusesWhatIsNoRegularFileOrTooLarge) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zeros = folder.filePath(QStringLiteral("zeros.xucw"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    const QString sparse = folder.filePath(QStringLiteral("sparse.xucw"));
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxReadFileSize + 1)); // a hole, no data on disk
+    }
+    struct Case {
+        QString path;
+        QString error;
+    };
+    const Case cases[] = {
+        {fifo, QStringLiteral("not a regular file")},
+        {zeros, QStringLiteral("not a regular file")},
+        {folder.path(), QStringLiteral("not a regular file")},
+        {sparse, QStringLiteral("file larger than the limit of 256 MB")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QByteArray data = "vorher";
+        EXPECT_EQ(ReadWholeFile(c.path, data).Error, c.error);
+    }
+}
+
+TEST(ReadWholeFile, ReadsThroughALinkToARegularFile) {
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("ziel.xucw"));
+    WriteAll(target, "Inhalt");
+    const QString link = folder.filePath(QStringLiteral("verweis.xucw"));
+    ASSERT_TRUE(QFile::link(target, link));
+    QByteArray data;
+    EXPECT_TRUE(ReadWholeFile(link, data).Ok());
+    EXPECT_EQ(data, QByteArray("Inhalt"));
 }
 
 TEST(ComparisonFile, RoundTripWithBothWindowsAndDefaults) {
