@@ -136,6 +136,31 @@ TEST(ProjectFile, FailedSaveLeavesThePreviousFileByteIdentical) {
               QStringList{QStringLiteral("fenster.xucw")});
 }
 
+TEST(ProjectFile, CommentsAndForeignMarkupDoNotHideTheProject) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bearbeitet.xucw"));
+    WriteAll(path, "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<TFassadenSatz>\r\n"
+                   "\t<!-- von Hand bearbeitet -->\r\n\t<Fassade>True</Fassade>\r\n"
+                   "\t<Neu/>\r\n\t<?tool version=\"2\"?>\r\n\t<Zusatz typ=\"x\">1</Zusatz>\r\n"
+                   "\t<Fenstertyp>100</Fenstertyp>\r\n</TFassadenSatz>");
+    TFassadenSatz satz;
+    EXPECT_TRUE(LoadProjectFile(path, satz).Ok());
+    EXPECT_TRUE(satz.Fassade);
+    EXPECT_EQ(satz.Fenstertyp, 100);
+}
+
+TEST(ProjectFile, TooManyElementsAreRefusedWithTheLimitNamed) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("riesig.xucw"));
+    WriteAll(path, "<TFassadenSatz><Elemente>" +
+                       QByteArray("<TElement></TElement>").repeated(MaxCollectionItems + 1) +
+                       "</Elemente></TFassadenSatz>");
+    TFassadenSatz satz;
+    const TFileResult result = LoadProjectFile(path, satz);
+    EXPECT_EQ(result.Error, QStringLiteral("XMLSerializerException Too many collection items: "
+                                           "more than 100000, at <TElement>"));
+}
+
 TEST(ReadWholeFile, RefusesWhatIsNoRegularFileOrTooLarge) {
     QTemporaryDir folder;
     const QString fifo = folder.filePath(QStringLiteral("fifo"));
