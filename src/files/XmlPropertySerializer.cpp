@@ -28,16 +28,33 @@ bool IsBlank(QChar character) {
 } // namespace
 
 QString TXmlPropertySerializer::EscapedForWriting(const QString& text) const {
-    if (!EscapeMarkup && !ReplaceReservedSymbols) {
-        return text;
-    }
-    QString escaped = text;
     if (EscapeMarkup) {
-        escaped.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+        if (!std::any_of(text.begin(), text.end(),
+                         [](QChar character) { return character == u'<' || character == u'&'; })) {
+            return text;
+        }
+        // Only what would break reading or change on unescaping is touched, so
+        // that ordinary texts such as "Müller & Söhne" are written verbatim.
+        QString escaped;
+        escaped.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'<') {
+                escaped += u"&lt;";
+            } else if (text[i] == u'&' && EscapeSequenceAt(QStringView(text).sliced(i)) >= 0) {
+                escaped += u"&amp;";
+            } else {
+                escaped += text[i];
+            }
+        }
+        return escaped;
     }
-    escaped.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    escaped.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    return escaped;
+    if (ReplaceReservedSymbols) {
+        QString escaped = text;
+        escaped.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+        escaped.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+        return escaped;
+    }
+    return text;
 }
 
 QString TXmlPropertySerializer::UnescapedForReading(QStringView text) const {

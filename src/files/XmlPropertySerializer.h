@@ -37,9 +37,10 @@ public:
     bool ExcludeDefaultValues = false;
     // "<" and ">" in simple values become "&lt;" and "&gt;", and back on reading.
     bool ReplaceReservedSymbols = false;
-    // "&", "<" and ">" in simple values become "&amp;", "&lt;" and "&gt;", and
-    // back on reading, so that every text survives a save and a load, even one
-    // that contains markup or looks like a closing tag.
+    // Writing: "<" in simple values becomes "&lt;", and "&" becomes "&amp;" where
+    // it starts "&amp;", "&lt;" or "&gt;"; everything else, a lone "&" and ">"
+    // included, is written verbatim. Reading turns those three sequences back
+    // in one pass from the left, so that every text survives a save and a load.
     bool EscapeMarkup = false;
     // Reading: a missing opening tag of an object is an error (else skipped).
     bool StrongConformity = true;

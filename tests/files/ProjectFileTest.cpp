@@ -136,6 +136,22 @@ TEST(ProjectFile, FailedSaveLeavesThePreviousFileByteIdentical) {
               QStringList{QStringLiteral("fenster.xucw")});
 }
 
+TEST(ProjectFile, TextsAreWrittenVerbatimUnlessTheyWouldBreakReading) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fenster.xucw"));
+    TFassadenSatz satz;
+    satz.Objektdaten.Firma = QStringLiteral("Müller & Söhne");
+    satz.Objektdaten.Nutzer = QStringLiteral("a<b>c");
+    ASSERT_TRUE(SaveProjectFile(path, satz).Ok());
+    const QByteArray text = ReadAll(path);
+    EXPECT_TRUE(text.contains("\r\n\t\t<Firma>M\xC3\xBCller & S\xC3\xB6hne</Firma>\r\n"
+                              "\t\t<Nutzer>a&lt;b>c</Nutzer>\r\n"));
+    TFassadenSatz loaded;
+    ASSERT_TRUE(LoadProjectFile(path, loaded).Ok());
+    EXPECT_EQ(loaded.Objektdaten.Firma, satz.Objektdaten.Firma);
+    EXPECT_EQ(loaded.Objektdaten.Nutzer, satz.Objektdaten.Nutzer);
+}
+
 TEST(ProjectFile, CommentsAndForeignMarkupDoNotHideTheProject) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bearbeitet.xucw"));

@@ -272,6 +272,40 @@ TEST(Deserialize, UnwrappedCollectionsRoundTrip) {
     EXPECT_TRUE(text.contains("<TWERWindowSystem>"));
 }
 
+TEST(Serializer, EscapingTouchesOnlyWhatReadingWouldChange) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Müller & Söhne", "Müller & Söhne"},
+        {"a<b", "a&lt;b"},
+        {"a>b", "a>b"},
+        {"&amp;", "&amp;amp;"},
+        {"&lt;x&gt;", "&amp;lt;x&amp;gt;"},
+        {"&&lt;", "&&amp;lt;"},
+        {"</Firma>", "&lt;/Firma>"},
+        {"&", "&"},
+        {"x&gt", "x&gt"},
+        {"&am", "&am"},
+        {"&<", "&&lt;"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(c.typed);
+        TFassadenSatz satz;
+        satz.Objektdaten.Firma = typed;
+        satz.Objektdaten.Nutzer = QStringLiteral("danach");
+        TXmlPropertySerializer serializer = FileLikeSerializer(TNumberFormat::Point());
+        const QByteArray text = serializer.Serialize(satz);
+        EXPECT_TRUE(text.contains("<Firma>" + QByteArray(c.written) + "</Firma>")) << text.data();
+        TFassadenSatz loaded;
+        serializer.DeSerialize(loaded, text);
+        EXPECT_EQ(loaded.Objektdaten.Firma, typed);
+        EXPECT_EQ(loaded.Objektdaten.Nutzer, QStringLiteral("danach"));
+    }
+}
+
 QByteArray Repeated(const QByteArray& piece, int count) {
     return piece.repeated(count);
 }
