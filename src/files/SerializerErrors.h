@@ -33,13 +33,16 @@ public:
     using XMLSerializerException::XMLSerializerException;
 };
 
-// Raises an exception of class E with the serializer's message layout unless
-// the condition holds.
+// A document holds more collection items than the reader accepts.
+class EJvgXMLTooManyItemsException : public XMLSerializerException {
+public:
+    using XMLSerializerException::XMLSerializerException;
+};
+
+// Raises an exception of class E with the serializer's message layout.
 template <class E>
-void RaiseUnless(bool condition, const QString& message) {
-    if (!condition) {
-        throw E(QStringLiteral("XMLSerializerException\r\n\r\n") + message);
-    }
+[[noreturn]] void Raise(const QString& message) {
+    throw E(QStringLiteral("XMLSerializerException\r\n\r\n") + message);
 }
 
 } // namespace vitrano

@@ -1,8 +1,37 @@
 #include "files/XmlFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace vitrano {
+
+namespace {
+
+TFileResult TooLarge() {
+    return TFileResult::Failure(
+        QStringLiteral("file larger than the limit of %1 MB").arg(MaxReadFileSize / (1024 * 1024)));
+}
+
+// Reads in pieces, so that a file that grows while it is read cannot get past
+// the limit either.
+TFileResult ReadToEnd(QFile& file, QByteArray& data) {
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 read = file.read(piece, sizeof piece);
+        if (read < 0) {
+            return TFileResult::Failure(file.errorString());
+        }
+        if (read == 0) {
+            return TFileResult::Success();
+        }
+        if (data.size() + read > MaxReadFileSize) {
+            return TooLarge();
+        }
+        data.append(piece, read);
+    }
+}
+
+} // namespace
 
 QString XmlFileHeader() {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" ?>");
@@ -20,18 +49,28 @@ TXmlPropertySerializer FileSerializer(const TXmlFileOptions& options) {
 }
 
 TFileResult ReadWholeFile(const QString& fileName, QByteArray& data) {
-    QFile file(fileName);
-    if (!file.exists()) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
         return TFileResult::Failure(QStringLiteral("file not found"));
     }
+    // Checked before opening: opening a pipe would wait for a writer.
+    if (!info.isFile()) {
+        return TFileResult::Failure(QStringLiteral("not a regular file"));
+    }
+    if (info.size() > MaxReadFileSize) {
+        return TooLarge();
+    }
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         return TFileResult::Failure(file.errorString());
     }
-    data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return TFileResult::Failure(file.errorString());
+    data.clear();
+    data.reserve(info.size());
+    const TFileResult result = ReadToEnd(file, data);
+    if (!result.Ok()) {
+        data.clear();
     }
-    return TFileResult::Success();
+    return result;
 }
 
 } // namespace vitrano

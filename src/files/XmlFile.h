@@ -24,6 +24,12 @@ struct TXmlFileOptions {
 // The serializer as every file of the program uses it.
 TXmlPropertySerializer FileSerializer(const TXmlFileOptions& options);
 
+// Files larger than this are not read: no file of the program comes near it,
+// and reading one would claim memory several times its size.
+inline constexpr qint64 MaxReadFileSize = 256LL * 1024 * 1024;
+
+// Reads a regular file (also through a symbolic link) of at most
+// MaxReadFileSize bytes; devices, pipes and folders are refused unread.
 TFileResult ReadWholeFile(const QString& fileName, QByteArray& data);
 
 template <PublishedClass C>

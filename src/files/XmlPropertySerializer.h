@@ -3,7 +3,9 @@
 // Writes any persistent class as XML-like text and reads it back, driven only
 // by the class's published properties. The reader is a forward scanner that
 // looks for literal tags, not a general XML parser: files are read the way
-// they are written.
+// they are written. Every search stays inside the element that encloses it, so
+// reading costs time in proportion to the text times the nesting depth of the
+// classes, whatever the text holds.
 
 #include "core/Published.h"
 #include "files/NumberFormat.h"
@@ -13,12 +15,16 @@
 #include <QIODevice>
 #include <QSet>
 #include <QString>
-#include <algorithm>
+#include <QStringView>
 #include <exception>
 #include <functional>
-#include <optional>
 
 namespace vitrano {
+
+// At most this many collection items are read from one document, all
+// collections together; one more raises EJvgXMLTooManyItemsException. Each item
+// costs a few kilobytes, so this bounds the memory a hostile file can claim.
+inline constexpr int MaxCollectionItems = 100000;
 
 class TXmlPropertySerializer {
 public:
@@ -31,13 +37,16 @@ public:
     bool ExcludeDefaultValues = false;
     // "<" and ">" in simple values become "&lt;" and "&gt;", and back on reading.
     bool ReplaceReservedSymbols = false;
-    // "&", "<" and ">" in simple values become "&amp;", "&lt;" and "&gt;", and
-    // back on reading, so that every text survives a save and a load, even one
-    // that contains markup or looks like a closing tag.
+    // Writing: "<" in simple values becomes "&lt;", and "&" becomes "&amp;" where
+    // it starts "&amp;", "&lt;" or "&gt;"; everything else, a lone "&" and ">"
+    // included, is written verbatim. Reading turns those three sequences back
+    // in one pass from the left, so that every text survives a save and a load.
     bool EscapeMarkup = false;
     // Reading: a missing opening tag of an object is an error (else skipped).
     bool StrongConformity = true;
     // Reading: tags that name no published property are skipped (else an error).
+    // Comments and processing instructions are always skipped; a tag is matched
+    // by its name up to the first blank, and "<Name/>" is an empty element.
     bool IgnoreUnknownTags = false;
     // Collection items are written inside an element named after the property.
     bool WrapCollections = true;
@@ -84,8 +93,18 @@ private:
         }
     };
 
+    // An element inside an object's body, found from its opening tag.
+    struct ElementSpan {
+        QStringView name;      // up to the first blank; empty for comments and the like
+        qsizetype tagStart;    // the opening "<"
+        qsizetype valueBegin;  // just after the opening tag
+        qsizetype valueEnd;    // the start of the closing tag
+        qsizetype after;       // just after the closing tag
+        bool isMarkup = false; // comment, processing instruction or declaration
+    };
+
     QString FText;
-    qsizetype FScan = 0;
+    int FItemCount = 0;
 
     // Writing.
     template <PublishedClass C>
@@ -96,21 +115,26 @@ private:
     QString ValueText(const T& value) const;
     QString EscapedForWriting(const QString& text) const;
 
-    // Reading.
+    // Reading. Positions index FText; "end" is the start of the enclosing
+    // element's closing tag, and nothing is searched beyond it.
     template <PublishedClass C>
-    bool ReadObject(C& object, QString tag, std::optional<qsizetype> enclosingEnd);
+    void ReadRoot(C& object);
     template <PublishedClass C>
-    bool ReadNamedProperty(C& object, const QString& name, const QString& value, qsizetype tagStart,
-                           qsizetype enclosingEnd);
+    void ReadBody(C& object, qsizetype begin, qsizetype end);
+    template <PublishedClass C>
+    bool ReadNamedProperty(C& object, const ElementSpan& element, qsizetype end);
     template <class P, class Owner>
-    void ReadProperty(const P& property, Owner& object, const QString& value,
-                      qsizetype enclosingEnd);
+    void ReadProperty(const P& property, Owner& object, const ElementSpan& element, qsizetype end);
     template <PublishedCollection C>
-    void ReadItems(C& collection, qsizetype enclosingEnd);
+    void ReadItems(C& collection, qsizetype begin, qsizetype end);
     template <class T>
     T ValueFromText(const QString& text) const;
-    QString UnescapedForReading(const QString& text) const;
-    qsizetype SkipControlCharacters(qsizetype position) const;
+    QString UnescapedForReading(QStringView text) const;
+    ElementSpan ElementAt(qsizetype tagStart, qsizetype end) const;
+    ElementSpan MarkupAt(qsizetype tagStart, QStringView terminator, qsizetype end) const;
+    qsizetype Find(QStringView needle, qsizetype from, qsizetype end) const;
+    qsizetype SkipControlCharacters(qsizetype position, qsizetype end) const;
+    void CountItem(QStringView itemTag);
 
     // Document type definition.
     template <PublishedClass C>
@@ -214,116 +238,135 @@ void TXmlPropertySerializer::DeSerialize(C& object, const QByteArray& data) {
     if (BeforeParsing) {
         BeforeParsing(FText);
     }
-    FScan = 0;
-    ReadObject(object, QString::fromLatin1(C::ClassName.data(), C::ClassName.size()), std::nullopt);
+    FItemCount = 0;
+    ReadRoot(object);
+}
+
+template <class C>
+QString ClassTagOf() {
+    return QString::fromLatin1(C::ClassName.data(), C::ClassName.size());
 }
 
 template <PublishedClass C>
-bool TXmlPropertySerializer::ReadObject(C& object, QString tag,
-                                        std::optional<qsizetype> enclosingEnd) {
+void TXmlPropertySerializer::ReadRoot(C& object) {
+    QString tag = ClassTagOf<C>();
     if constexpr (PublishedCollection<C>) {
         if (!WrapCollections) {
-            const auto& itemName = C::ItemType::ClassName;
-            tag = QString::fromLatin1(itemName.data(), itemName.size());
+            tag = ClassTagOf<typename C::ItemType>();
         }
     }
     const QString open = QLatin1Char('<') + tag + QLatin1Char('>');
-    const qsizetype openPos = FText.indexOf(open, FScan);
+    const qsizetype openPos = Find(open, 0, FText.size());
     if (openPos < 0) {
-        RaiseUnless<EJvgXMLOpenTagNotFoundException>(
-            !StrongConformity, QStringLiteral("Open tag not found: <%1>").arg(tag));
-        return false;
+        if (StrongConformity) {
+            Raise<EJvgXMLOpenTagNotFoundException>(
+                QStringLiteral("Open tag not found: <%1>").arg(tag));
+        }
+        return;
     }
-    const QString close = QStringLiteral("</") + tag + QLatin1Char('>');
-    const qsizetype closePos = FText.indexOf(close, openPos + open.size());
-    RaiseUnless<EJvgXMLCloseTagNotFoundException>(
-        closePos >= 0 && (!enclosingEnd || closePos < *enclosingEnd),
-        QStringLiteral("Close tag not found: </%1>").arg(tag));
-
-    qsizetype cursor = SkipControlCharacters(openPos + open.size());
-    while (cursor < closePos) {
-        const qsizetype tagStart = FText.indexOf(QLatin1Char('<'), cursor);
-        if (tagStart < 0 || tagStart >= closePos) {
-            break;
-        }
-        const qsizetype tagEnd = FText.indexOf(QLatin1Char('>'), tagStart + 1);
-        if (tagEnd < 0) {
-            break;
-        }
-        const QString name = FText.mid(tagStart + 1, tagEnd - tagStart - 1);
-        const QString nameClose = QStringLiteral("</") + name + QLatin1Char('>');
-        const qsizetype valueEnd = FText.indexOf(nameClose, tagEnd + 1);
-        RaiseUnless<EJvgXMLCloseTagNotFoundException>(
-            valueEnd >= 0, QStringLiteral("Close tag not found: </%1>").arg(name));
-        const QString value = FText.mid(tagEnd + 1, valueEnd - tagEnd - 1);
-        if (WrapCollections) {
-            FScan = tagStart;
-        }
-        if (!ReadNamedProperty(object, name, value, tagStart, closePos)) {
-            RaiseUnless<EJvgXMLUnknownPropertyException>(
-                IgnoreUnknownTags, QStringLiteral("Unknown property: %1").arg(name));
-        }
-        cursor = SkipControlCharacters(valueEnd + nameClose.size());
+    const qsizetype bodyBegin = openPos + open.size();
+    const qsizetype closePos =
+        Find(QStringLiteral("</") + tag + QLatin1Char('>'), bodyBegin, FText.size());
+    if (closePos < 0) {
+        Raise<EJvgXMLCloseTagNotFoundException>(
+            QStringLiteral("Close tag not found: </%1>").arg(tag));
     }
-    // An object without properties must still move the scan on, or a
-    // collection of such items would read the same item forever.
-    FScan = std::max(FScan, openPos + open.size());
-    return true;
+    ReadBody(object, bodyBegin, closePos);
 }
 
 template <PublishedClass C>
-bool TXmlPropertySerializer::ReadNamedProperty(C& object, const QString& name, const QString& value,
-                                               qsizetype tagStart, qsizetype enclosingEnd) {
+void TXmlPropertySerializer::ReadBody(C& object, qsizetype begin, qsizetype end) {
+    qsizetype cursor = SkipControlCharacters(begin, end);
+    while (cursor < end) {
+        const qsizetype tagStart = Find(u"<", cursor, end);
+        if (tagStart < 0) {
+            break;
+        }
+        const ElementSpan element = ElementAt(tagStart, end);
+        if (!element.isMarkup && !ReadNamedProperty(object, element, end) && !IgnoreUnknownTags) {
+            Raise<EJvgXMLUnknownPropertyException>(
+                QStringLiteral("Unknown property: %1").arg(element.name));
+        }
+        cursor = SkipControlCharacters(element.after, end);
+    }
+}
+
+template <PublishedClass C>
+bool TXmlPropertySerializer::ReadNamedProperty(C& object, const ElementSpan& element,
+                                               qsizetype end) {
     bool found = false;
-    const auto tryName = [&](const QString& wanted) {
+    const auto tryName = [&](bool plural) {
         ForEachPublished<C>([&](const auto& property) {
-            if (found || QLatin1String(property.name.data(), property.name.size()) != wanted) {
+            QLatin1String wanted(property.name.data(), property.name.size());
+            if (plural) {
+                if (!wanted.endsWith(QLatin1Char('s'))) {
+                    return;
+                }
+                wanted.chop(1);
+            }
+            if (found || wanted != element.name) {
                 return;
             }
             found = true;
-            if (!WrapCollections) {
-                FScan = tagStart;
-            }
-            ReadProperty(property, object, value, enclosingEnd);
+            ReadProperty(property, object, element, end);
         });
     };
-    tryName(name);
+    tryName(false);
     if (!found && !WrapCollections) {
-        tryName(name + QLatin1Char('s'));
+        tryName(true);
     }
     return found;
 }
 
 template <class P, class Owner>
-void TXmlPropertySerializer::ReadProperty(const P& property, Owner& object, const QString& value,
-                                          qsizetype enclosingEnd) {
+void TXmlPropertySerializer::ReadProperty(const P& property, Owner& object,
+                                          const ElementSpan& element, qsizetype end) {
     using T = typename P::ValueType;
     if constexpr (P::Kind == PropertyKind::Collection) {
-        ReadItems(property.Member(object), enclosingEnd);
+        if (WrapCollections) {
+            ReadItems(property.Member(object), element.valueBegin, element.valueEnd);
+        } else {
+            ReadItems(property.Member(object), element.tagStart, end);
+        }
     } else if constexpr (P::Kind == PropertyKind::Object) {
-        ReadObject(property.Member(object),
-                   QString::fromLatin1(property.name.data(), property.name.size()), enclosingEnd);
+        ReadBody(property.Member(object), element.valueBegin, element.valueEnd);
     } else {
+        const QStringView value =
+            QStringView(FText).sliced(element.valueBegin, element.valueEnd - element.valueBegin);
         property.Set(object, ValueFromText<T>(UnescapedForReading(value)));
     }
 }
 
 template <PublishedCollection C>
-void TXmlPropertySerializer::ReadItems(C& collection, qsizetype enclosingEnd) {
-    const auto& itemName = C::ItemType::ClassName;
-    const QString itemClass = QString::fromLatin1(itemName.data(), itemName.size());
+void TXmlPropertySerializer::ReadItems(C& collection, qsizetype begin, qsizetype end) {
+    const QString itemTag = ClassTagOf<typename C::ItemType>();
+    const QString open = QLatin1Char('<') + itemTag + QLatin1Char('>');
+    const QString close = QStringLiteral("</") + itemTag + QLatin1Char('>');
+    // Each item is searched after the end of the one before, so that items
+    // never overlap, even where a text holds an item tag.
+    qsizetype scan = begin;
     for (;;) {
-        auto& item = collection.Add();
-        bool read = false;
-        try {
-            read = ReadObject(item, itemClass, enclosingEnd);
-        } catch (const std::exception&) {
-            read = false;
+        const qsizetype openPos = Find(open, scan, end);
+        if (openPos < 0) {
+            return;
         }
-        if (!read) {
+        const qsizetype bodyBegin = openPos + open.size();
+        const qsizetype closePos = Find(close, bodyBegin, end);
+        if (closePos < 0) {
+            return;
+        }
+        CountItem(itemTag);
+        auto& item = collection.Add();
+        try {
+            ReadBody(item, bodyBegin, closePos);
+        } catch (const EJvgXMLTooManyItemsException&) {
+            throw;
+        } catch (const std::exception&) {
+            // A damaged item ends the collection; the items before it stay.
             collection.Delete(collection.Count() - 1);
             return;
         }
+        scan = closePos + close.size();
     }
 }
 

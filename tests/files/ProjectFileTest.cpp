@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vitrano {
 namespace {
@@ -155,6 +156,87 @@ TEST(ProjectFile, SavesOverAWritableFileInAFolderThatTakesNoNewFiles) {
     ASSERT_TRUE(LoadProjectFile(path, loaded).Ok());
     EXPECT_EQ(loaded.Elemente.Count(), 1);
     EXPECT_EQ(loaded.Elemente.GetItem(0).Fuellung.UWert, 1.1);
+}
+
+TEST(ProjectFile, TextsAreWrittenVerbatimUnlessTheyWouldBreakReading) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fenster.xucw"));
+    TFassadenSatz satz;
+    satz.Objektdaten.Firma = QStringLiteral("Müller & Söhne");
+    satz.Objektdaten.Nutzer = QStringLiteral("a<b>c");
+    ASSERT_TRUE(SaveProjectFile(path, satz).Ok());
+    const QByteArray text = ReadAll(path);
+    EXPECT_TRUE(text.contains("\r\n\t\t<Firma>M\xC3\xBCller & S\xC3\xB6hne</Firma>\r\n"
+                              "\t\t<Nutzer>a&lt;b>c</Nutzer>\r\n"));
+    TFassadenSatz loaded;
+    ASSERT_TRUE(LoadProjectFile(path, loaded).Ok());
+    EXPECT_EQ(loaded.Objektdaten.Firma, satz.Objektdaten.Firma);
+    EXPECT_EQ(loaded.Objektdaten.Nutzer, satz.Objektdaten.Nutzer);
+}
+
+TEST(ProjectFile, CommentsAndForeignMarkupDoNotHideTheProject) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bearbeitet.xucw"));
+    WriteAll(path, "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<TFassadenSatz>\r\n"
+                   "\t<!-- von Hand bearbeitet -->\r\n\t<Fassade>True</Fassade>\r\n"
+                   "\t<Neu/>\r\n\t<?tool version=\"2\"?>\r\n\t<Zusatz typ=\"x\">1</Zusatz>\r\n"
+                   "\t<Fenstertyp>100</Fenstertyp>\r\n</TFassadenSatz>");
+    TFassadenSatz satz;
+    EXPECT_TRUE(LoadProjectFile(path, satz).Ok());
+    EXPECT_TRUE(satz.Fassade);
+    EXPECT_EQ(satz.Fenstertyp, 100);
+}
+
+TEST(ProjectFile, TooManyElementsAreRefusedWithTheLimitNamed) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("riesig.xucw"));
+    WriteAll(path, "<TFassadenSatz><Elemente>" +
+                       QByteArray("<TElement></TElement>").repeated(MaxCollectionItems + 1) +
+                       "</Elemente></TFassadenSatz>");
+    TFassadenSatz satz;
+    const TFileResult result = LoadProjectFile(path, satz);
+    EXPECT_EQ(result.Error, QStringLiteral("XMLSerializerException Too many collection items: "
+                                           "more than 100000, at <TElement>"));
+}
+
+TEST(ReadWholeFile, RefusesWhatIsNoRegularFileOrTooLarge) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zeros = folder.filePath(QStringLiteral("zeros.xucw"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    const QString sparse = folder.filePath(QStringLiteral("sparse.xucw"));
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxReadFileSize + 1)); // a hole, no data on disk
+    }
+    struct Case {
+        QString path;
+        QString error;
+    };
+    const Case cases[] = {
+        {fifo, QStringLiteral("not a regular file")},
+        {zeros, QStringLiteral("not a regular file")},
+        {folder.path(), QStringLiteral("not a regular file")},
+        {sparse, QStringLiteral("file larger than the limit of 256 MB")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QByteArray data = "vorher";
+        EXPECT_EQ(ReadWholeFile(c.path, data).Error, c.error);
+    }
+}
+
+TEST(ReadWholeFile, ReadsThroughALinkToARegularFile) {
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("ziel.xucw"));
+    WriteAll(target, "Inhalt");
+    const QString link = folder.filePath(QStringLiteral("verweis.xucw"));
+    ASSERT_TRUE(QFile::link(target, link));
+    QByteArray data;
+    EXPECT_TRUE(ReadWholeFile(link, data).Ok());
+    EXPECT_EQ(data, QByteArray("Inhalt"));
 }
 
 TEST(ComparisonFile, RoundTripWithBothWindowsAndDefaults) {

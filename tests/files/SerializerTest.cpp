@@ -272,6 +272,162 @@ TEST(Deserialize, UnwrappedCollectionsRoundTrip) {
     EXPECT_TRUE(text.contains("<TWERWindowSystem>"));
 }
 
+TEST(Serializer, EscapingTouchesOnlyWhatReadingWouldChange) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Müller & Söhne", "Müller & Söhne"},
+        {"a<b", "a&lt;b"},
+        {"a>b", "a>b"},
+        {"&amp;", "&amp;amp;"},
+        {"&lt;x&gt;", "&amp;lt;x&amp;gt;"},
+        {"&&lt;", "&&amp;lt;"},
+        {"</Firma>", "&lt;/Firma>"},
+        {"&", "&"},
+        {"x&gt", "x&gt"},
+        {"&am", "&am"},
+        {"&<", "&&lt;"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(c.typed);
+        TFassadenSatz satz;
+        satz.Objektdaten.Firma = typed;
+        satz.Objektdaten.Nutzer = QStringLiteral("danach");
+        TXmlPropertySerializer serializer = FileLikeSerializer(TNumberFormat::Point());
+        const QByteArray text = serializer.Serialize(satz);
+        EXPECT_TRUE(text.contains("<Firma>" + QByteArray(c.written) + "</Firma>")) << text.data();
+        TFassadenSatz loaded;
+        serializer.DeSerialize(loaded, text);
+        EXPECT_EQ(loaded.Objektdaten.Firma, typed);
+        EXPECT_EQ(loaded.Objektdaten.Nutzer, QStringLiteral("danach"));
+    }
+}
+
+QByteArray Repeated(const QByteArray& piece, int count) {
+    return piece.repeated(count);
+}
+
+// Texts of about 1 MB that once took many seconds each: every search ran to
+// the end of the text, and every item reread the rest of the one before.
+TEST(Deserialize, HostileNestingAndRepetitionReadInLinearTime) {
+    constexpr int Count = 50000;
+    struct Case {
+        const char* what;
+        QByteArray elemente;
+        int items;
+    };
+    const Case cases[] = {
+        {"empty collections", Repeated("<Elemente></Elemente>", Count), 0},
+        {"nested items",
+         "<Elemente>" + Repeated("<TElement>", Count) + Repeated("</TElement>", Count) +
+             "</Elemente>",
+         0},
+        {"item tags inside a text",
+         "<Elemente><TElement>" + Repeated("<Bildname>x<TElement>", Count) +
+             "</Bildname></TElement></Elemente>",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray text = "<TFassadenSatz><Fassade>True</Fassade>" + c.elemente +
+                                "<Fenstertyp>7</Fenstertyp></TFassadenSatz>";
+        TFassadenSatz satz;
+        FileLikeSerializer(TNumberFormat::Point()).DeSerialize(satz, text);
+        EXPECT_TRUE(satz.Fassade);
+        EXPECT_EQ(satz.Elemente.Count(), c.items);
+        EXPECT_EQ(satz.Fenstertyp, 7);
+    }
+}
+
+TEST(Deserialize, TooManyCollectionItemsAreRefusedWithTheLimitNamed) {
+    // The limit holds for all collections of a document together, and an
+    // inner collection's refusal is not swallowed by its item.
+    const QByteArray text = "<TWERSystem><Manufacturers><TWERManufacturer><Systems>" +
+                            Repeated("<TWERWindowSystem></TWERWindowSystem>", MaxCollectionItems) +
+                            "</Systems></TWERManufacturer></Manufacturers></TWERSystem>";
+    TWERSystem catalogue;
+    try {
+        TXmlPropertySerializer().DeSerialize(catalogue, text);
+        FAIL() << "no error";
+    } catch (const EJvgXMLTooManyItemsException& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("XMLSerializerException\r\n\r\nToo many "
+                                                  "collection items: more than 100000, at "
+                                                  "<TWERWindowSystem>"));
+    }
+    // The manufacturer counts as one item, so one item fewer fits.
+    TWERSystem fitting;
+    const qsizetype oneSystem = QByteArray("<TWERWindowSystem></TWERWindowSystem>").size();
+    QByteArray shorter = text;
+    shorter.remove(text.indexOf("<TWERWindowSystem>"), oneSystem);
+    TXmlPropertySerializer().DeSerialize(fitting, shorter);
+    EXPECT_EQ(fitting.Manufacturers.GetItem(0).Systems.Count(), MaxCollectionItems - 1);
+}
+
+TEST(Deserialize, CommentsInstructionsSelfClosingTagsAndAttributesAreSkipped) {
+    const char* const oddTags[] = {
+        "<Neu/>",
+        "<Neu />",
+        "<Neu attr=\"1\">x</Neu>",
+        "<Neu attr=\"1\"/>",
+        "<Neu a=\"1\"><Nutzer>falsch</Nutzer></Neu>",
+        "<!-- note -->",
+        "<!-- <Nutzer>falsch</Nutzer> -->",
+        "<?pi data?>",
+        "<!DOCTYPE x>",
+    };
+    for (const char* odd : oddTags) {
+        SCOPED_TRACE(odd);
+        TFassadenSatz satz;
+        const QByteArray text = QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n"
+                                           "<TFassadenSatz>\r\n\t<Fassade>True</Fassade>") +
+                                odd + "<Objektdaten>" + odd + "<Firma>A</Firma>" + odd +
+                                "<Nutzer>B</Nutzer></Objektdaten>" + odd + "<Elemente>" + odd +
+                                "<TElement>" + odd +
+                                "<Bildname>C</Bildname></TElement></Elemente>\r\n\t" + odd +
+                                "<Fenstertyp>7</Fenstertyp>\r\n</TFassadenSatz>";
+        FileLikeSerializer(TNumberFormat::Point()).DeSerialize(satz, text);
+        EXPECT_TRUE(satz.Fassade);
+        EXPECT_EQ(satz.Objektdaten.Firma, QStringLiteral("A"));
+        EXPECT_EQ(satz.Objektdaten.Nutzer, QStringLiteral("B"));
+        ASSERT_EQ(satz.Elemente.Count(), 1);
+        EXPECT_EQ(satz.Elemente.GetItem(0).Bildname, QStringLiteral("C"));
+        EXPECT_EQ(satz.Fenstertyp, 7);
+    }
+}
+
+TEST(Deserialize, KnownNamesAreMatchedWithAttributesAndWhenSelfClosing) {
+    TObjektdaten daten;
+    daten.Nutzer = QStringLiteral("vorher");
+    TXmlPropertySerializer().DeSerialize(
+        daten, "<TObjektdaten><Firma lang=\"de\">A</Firma><Nutzer/></TObjektdaten>");
+    EXPECT_EQ(daten.Firma, QStringLiteral("A"));
+    EXPECT_TRUE(daten.Nutzer.isEmpty());
+}
+
+TEST(Deserialize, OddTagsWithUnknownNamesAreStillErrorsUnlessIgnored) {
+    for (const char* odd : {"<Neu/>", "<Neu attr=\"1\">x</Neu>"}) {
+        SCOPED_TRACE(odd);
+        TObjektdaten daten;
+        try {
+            TXmlPropertySerializer().DeSerialize(
+                daten, QByteArray("<TObjektdaten><Firma>A</Firma>") + odd + "</TObjektdaten>");
+            FAIL() << "no error";
+        } catch (const EJvgXMLUnknownPropertyException& error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral("XMLSerializerException\r\n\r\nUnknown property: Neu"));
+        }
+        EXPECT_EQ(daten.Firma, QStringLiteral("A"));
+    }
+    // A comment that never ends hides the rest of its object.
+    TObjektdaten daten;
+    EXPECT_THROW(TXmlPropertySerializer().DeSerialize(
+                     daten, "<TObjektdaten><!-- <Firma>A</Firma></TObjektdaten> -->"),
+                 EJvgXMLCloseTagNotFoundException);
+}
+
 TEST(GenerateDTD, DescribesEveryElementOnce) {
     const QString dtd = QString::fromUtf8(TXmlPropertySerializer().GenerateDTD(TWERSystem()));
     EXPECT_EQ(dtd, QStringLiteral("<!ELEMENT TWERSystem (Manufacturers)>\r\n"
