@@ -34,8 +34,22 @@ void WriteElement(TJsonWriter& json, TFassadenSatz& satz, const TElement& elemen
     json.EndObject();
 }
 
-void WriteProject(TJsonWriter& json, TFassadenSatz& satz) {
+void Warn(TStreams streams, const QString& text) {
+    streams.err << "vitrano-cli: warning: " << text << "\n";
+}
+
+// The values printed after an incomplete calculation are partly the stored
+// ones, which is worth saying next to the output.
+void WarnIfIncomplete(TStreams streams, bool complete) {
+    if (!complete) {
+        Warn(streams, QStringLiteral("the calculation stopped on a value out of range; "
+                                     "stored values are printed where it did not get"));
+    }
+}
+
+void WriteProject(TJsonWriter& json, TFassadenSatz& satz, bool complete) {
     json.String(QStringLiteral("kind"), QStringLiteral("project"));
+    json.Boolean(QStringLiteral("CalculationComplete"), complete);
     json.Integer(QStringLiteral("Fenstertyp"), satz.Fenstertyp);
     json.Boolean(QStringLiteral("Fassade"), satz.Fassade);
     json.Integer(QStringLiteral("AnzahlHorizontal"), satz.AnzahlHorizontal);
@@ -58,8 +72,9 @@ void WriteProject(TJsonWriter& json, TFassadenSatz& satz) {
     json.EndArray();
 }
 
-void WriteComparison(TJsonWriter& json, const TWESDatensatz& satz) {
+void WriteComparison(TJsonWriter& json, const TWESDatensatz& satz, bool complete) {
     json.String(QStringLiteral("kind"), QStringLiteral("comparison"));
+    json.Boolean(QStringLiteral("CalculationComplete"), complete);
     json.Number(QStringLiteral("FDiffernzWaermeverluste"), satz.FDiffernzWaermeverluste);
     json.Number(QStringLiteral("FDifferenzWaermebedarf"), satz.FDifferenzWaermebedarf);
     json.Number(QStringLiteral("FDifferenzHeizoelBedarf"), satz.FDifferenzHeizoelBedarf);
@@ -157,20 +172,22 @@ int CalcCommand(const QStringList& givenArguments, TStreams streams) {
     TJsonWriter json;
     json.BeginObject();
     if (opened.Kind == TFileKind::Comparison) {
-        opened.Comparison.Rechne();
-        WriteComparison(json, opened.Comparison);
+        // The comparison form recalculates both windows before comparing.
+        const bool complete = opened.Comparison.FensterUndVergleichRechnen();
+        WarnIfIncomplete(streams, complete);
+        WriteComparison(json, opened.Comparison, complete);
     } else {
         TFassadenSatz& satz = opened.Project;
         {
-            // A missing table is worth a warning, not a refusal: the
-            // calculation itself does not look values up.
-            TScopedMessageReceiver warnings([&streams](const QString& text) {
-                streams.err << "vitrano-cli: warning: " << text.simplified() << "\n";
-            });
+            // A missing or damaged table is worth a warning, not a refusal:
+            // the calculation itself does not look values up.
+            TScopedMessageReceiver warnings(
+                [&streams](const QString& text) { Warn(streams, text.simplified()); });
             PsiTabellenLaden(satz.Fassade);
         }
-        satz.Rechne();
-        WriteProject(json, satz);
+        const bool complete = satz.Rechne();
+        WarnIfIncomplete(streams, complete);
+        WriteProject(json, satz, complete);
         if (satz.IsEnergyRating()) {
             WriteRating(json, satz);
         }

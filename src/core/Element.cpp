@@ -94,6 +94,10 @@ double TElement::SprossenLaengeBerechnen() const {
 }
 
 double TElement::GetGesamtPSI() const {
+    return ZeroOnCalcError([this] { return GesamtPSIGeprueft(); });
+}
+
+double TElement::GesamtPSIGeprueft() const {
     const TRahmen& r = Rahmen;
     return Finite(r.PSIInnen.Oben * r.LaengeInnen.Oben + r.PSIInnen.Unten * r.LaengeInnen.Unten +
                   r.PSIInnen.Links * r.LaengeInnen.Links +
@@ -104,21 +108,29 @@ double TElement::Glaskantenlaenge() const {
     return Rahmen.GetGlasrandlaenge();
 }
 
-void TElement::Rechne() {
+bool TElement::Rechne() {
+    try {
+        return RechneImGanzen();
+    } catch (const ECalcError&) {
+        return false;
+    }
+}
+
+bool TElement::RechneImGanzen() {
     double psiTerm = 0.0;
     try {
         Rahmen.Rechne();
         FlaecheElement = Finite(Rahmen.LaengeAussen.Oben * Rahmen.LaengeAussen.Links);
         FlaecheFuellung = Finite(FlaecheElement - Rahmen.FGesamtRahmenflaeche);
         SprossenLaenge = SprossenLaengeBerechnen();
-        psiTerm = GetGesamtPSI();
+        psiTerm = GesamtPSIGeprueft();
         if (Rahmen.FGesamtRahmenflaeche > AreaThreshold) {
             Rahmen.RechneUwert();
         } else {
             Rahmen.FUWert = 0.0;
         }
     } catch (const ECalcError&) {
-        return; // the previous U-value stays
+        return false; // the previous U-value stays
     }
     if (FlaecheElement > AreaThreshold) {
         Uwert = Finite((Rahmen.FGesamtRahmenflaeche * Rahmen.FUWert +
@@ -127,6 +139,7 @@ void TElement::Rechne() {
     } else {
         Uwert = 0.0;
     }
+    return true;
 }
 
 } // namespace vitrano

@@ -80,8 +80,15 @@ public:
     void SetParameter(const TBerechnungsParameter& parameter);
     const TBerechnungsParameter& Parameter() const { return FParameter; }
 
-    // Areas, glazing-bar length and U-value of the element.
-    void Rechne();
+    // Areas, glazing-bar length and U-value of the element; never raises.
+    // False when a value overflowed: the values before it are written, the
+    // previous U-value stays.
+    bool Rechne();
+    // The same as a step of a larger calculation: an overflow in the areas,
+    // the glazing bars or the psi term gives false and keeps the previous
+    // U-value; one in the U-value itself raises ECalcError, which ends the
+    // caller's calculation.
+    bool RechneImGanzen();
     // Draws FBild for the given window type or facade method: the infill in
     // the colour of its mark, glazing bars, frame bands and, for an inserted
     // window, its opening symbol. At 2 pixels per centimetre, or at the given
@@ -91,8 +98,9 @@ public:
     // Width and height of the picture BildGenerieren draws at 2 pixels per
     // centimetre (not bounded).
     QSize BildGroesse(int fenstertyp) const;
-    // Psi term: glass edges plus glazing bars, W/K.
+    // Psi term: glass edges plus glazing bars, W/K; 0 when it overflows.
     double GetGesamtPSI() const;
+    // Sum of the four inner lengths; not checked, so it never raises.
     double Glaskantenlaenge() const;
 
     static constexpr auto Published() {
@@ -126,6 +134,7 @@ private:
     TBerechnungsParameter FParameter;
 
     double SprossenLaengeBerechnen() const;
+    double GesamtPSIGeprueft() const;
     QRgb Fuellfarbe() const;
     void SprossenZeichnen();
     void RahmenZeichnen(int fenstertyp, double massstab, QRgb rahmenfarbe);

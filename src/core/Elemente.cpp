@@ -134,55 +134,51 @@ void TElemente::InnenlaengenBerechnen() {
 }
 
 double TElemente::GetGesamtFlaeche() const {
-    return Sum(*this, [](const TElement& e) { return e.FlaecheElement; });
+    return ZeroOnCalcError([this] { return GesamtFlaecheGeprueft(); });
 }
 
 double TElemente::GetRahmenFlaeche() const {
-    return Sum(*this, [](const TElement& e) { return e.Rahmen.FGesamtRahmenflaeche; });
+    return ZeroOnCalcError([this] { return RahmenFlaecheGeprueft(); });
 }
 
 double TElemente::GetGlasFlaeche() const {
-    return RoundToDecimals(Sum(*this, [](const TElement& e) { return e.FlaecheFuellung; }), 4);
+    return ZeroOnCalcError([this] { return GlasFlaecheGeprueft(); });
 }
 
 double TElemente::GetGlasRandLaenge() const {
-    return Sum(*this, [](const TElement& e) { return e.Rahmen.GetGlasrandlaenge(); });
+    return ZeroOnCalcError([this] { return GlasRandLaengeGeprueft(); });
 }
 
 double TElemente::GetSprossenLaenge() const {
-    return Sum(*this, [](const TElement& e) { return e.SprossenLaenge; });
+    return ZeroOnCalcError([this] { return SprossenLaengeGeprueft(); });
 }
 
 double TElemente::GetUWertGesamt() const {
-    try {
-        const double flaeche = GetGesamtFlaeche();
+    return ZeroOnCalcError([this] {
+        const double flaeche = GesamtFlaecheGeprueft();
         if (flaeche <= AreaThreshold) {
             return 0.0;
         }
         return Finite(Sum(*this, [](const TElement& e) { return e.FlaecheElement * e.Uwert; }) /
                       flaeche);
-    } catch (const ECalcError&) {
-        return 0.0;
-    }
+    });
 }
 
 double TElemente::GetUWertGlas() const {
-    try {
-        const double flaeche = GetGlasFlaeche();
+    return ZeroOnCalcError([this] {
+        const double flaeche = GlasFlaecheGeprueft();
         if (flaeche <= AreaThreshold) {
             return 0.0;
         }
         return Finite(
             Sum(*this, [](const TElement& e) { return e.FlaecheFuellung * e.Fuellung.UWert; }) /
             flaeche);
-    } catch (const ECalcError&) {
-        return 0.0;
-    }
+    });
 }
 
 double TElemente::GetUWertRahmen() const {
-    try {
-        const double flaeche = GetRahmenFlaeche();
+    return ZeroOnCalcError([this] {
+        const double flaeche = RahmenFlaecheGeprueft();
         if (flaeche <= AreaThreshold) {
             return 0.0;
         }
@@ -190,22 +186,50 @@ double TElemente::GetUWertRahmen() const {
             Sum(*this,
                 [](const TElement& e) { return e.Rahmen.FGesamtRahmenflaeche * e.Rahmen.FUWert; }) /
             flaeche);
-    } catch (const ECalcError&) {
-        return 0.0;
-    }
+    });
 }
 
 double TElemente::GetAnteilRahmen() const {
-    const double flaeche = GetGesamtFlaeche();
-    if (flaeche <= AreaThreshold) {
-        return 0.0;
-    }
-    return Finite(GetRahmenFlaeche() * 100.0 / flaeche);
+    return ZeroOnCalcError([this] { return AnteilRahmenGeprueft(); });
 }
 
 double TElemente::GetDichtungsFlaeche() const {
-    return RoundToDecimals(
-        Sum(*this, [](const TElement& e) { return e.Rahmen.FGesamtDichtungsFlaeche; }), 4);
+    return ZeroOnCalcError([this] { return DichtungsFlaecheGeprueft(); });
+}
+
+double TElemente::GesamtFlaecheGeprueft() const {
+    return Sum(*this, [](const TElement& e) { return e.FlaecheElement; });
+}
+
+double TElemente::RahmenFlaecheGeprueft() const {
+    return Sum(*this, [](const TElement& e) { return e.Rahmen.FGesamtRahmenflaeche; });
+}
+
+double TElemente::GlasFlaecheGeprueft() const {
+    // Rounding the largest doubles can carry them past the range.
+    return Finite(
+        RoundToDecimals(Sum(*this, [](const TElement& e) { return e.FlaecheFuellung; }), 4));
+}
+
+double TElemente::GlasRandLaengeGeprueft() const {
+    return Sum(*this, [](const TElement& e) { return e.Rahmen.GetGlasrandlaenge(); });
+}
+
+double TElemente::SprossenLaengeGeprueft() const {
+    return Sum(*this, [](const TElement& e) { return e.SprossenLaenge; });
+}
+
+double TElemente::AnteilRahmenGeprueft() const {
+    const double flaeche = GesamtFlaecheGeprueft();
+    if (flaeche <= AreaThreshold) {
+        return 0.0;
+    }
+    return Finite(RahmenFlaecheGeprueft() * 100.0 / flaeche);
+}
+
+double TElemente::DichtungsFlaecheGeprueft() const {
+    return Finite(RoundToDecimals(
+        Sum(*this, [](const TElement& e) { return e.Rahmen.FGesamtDichtungsFlaeche; }), 4));
 }
 
 } // namespace vitrano

@@ -48,6 +48,9 @@ public:
     std::uint64_t StructureVersion() const { return FStructureVersion; }
 
     // Calculation over all elements, visible or not, in collection order.
+    // The getters never raise: a sum or quotient that overflows gives 0.
+    // InnenlaengenBerechnen is a step of the record's calculation and raises
+    // ECalcError on an overflow.
     void InnenlaengenBerechnen();
     double GetGesamtFlaeche() const;
     double GetRahmenFlaeche() const;
@@ -60,6 +63,16 @@ public:
     double GetAnteilRahmen() const;
     double GetDichtungsFlaeche() const; // rounded to four decimals
 
+    // The same values for the record's calculation, which stops on an error:
+    // these raise ECalcError where the getters answer 0.
+    double GesamtFlaecheGeprueft() const;
+    double RahmenFlaecheGeprueft() const;
+    double GlasFlaecheGeprueft() const;
+    double GlasRandLaengeGeprueft() const;
+    double SprossenLaengeGeprueft() const;
+    double AnteilRahmenGeprueft() const;
+    double DichtungsFlaecheGeprueft() const;
+
     // Selection and rows/columns (positions are set by the record's grid index).
     int CountChecked() const;
     TElementListe GetCheckedElements();
@@ -68,8 +81,10 @@ public:
     TElementListe ElementeZuZeile(int zeile);
     TElementListe ElementeZuSpalte(int spalte);
     // Resize every checked element; the caller recalculates the record.
-    void BreiteAendern(double breite);
-    void HoeheAendern(double hoehe);
+    // False when an element could not be calculated; an overflow of its
+    // U-value also stops the loop, the elements after it keep their size.
+    bool BreiteAendern(double breite);
+    bool HoeheAendern(double hoehe);
 
     static constexpr auto Published() { return std::tuple<>(); }
 
@@ -105,6 +120,9 @@ private:
 
     void StructureChanged();
     void CheckIndex(int index) const;
+    // Applies the change to every checked element and recalculates it.
+    template <class Change>
+    bool CheckedElementsRecalculated(Change change);
 };
 
 } // namespace vitrano

@@ -1,5 +1,6 @@
 // Selection, row/column queries and resizing of checked elements.
 
+#include "core/CoreErrors.h"
 #include "core/Elemente.h"
 
 namespace vitrano {
@@ -16,6 +17,23 @@ TElementListe Select(TElemente& elemente, Predicate predicate) {
     return liste;
 }
 } // namespace
+
+template <class Change>
+bool TElemente::CheckedElementsRecalculated(Change change) {
+    bool allCalculated = true;
+    try {
+        for (TElement& element : *this) {
+            if (!element.Checked) {
+                continue;
+            }
+            change(element);
+            allCalculated = element.RechneImGanzen() && allCalculated;
+        }
+    } catch (const ECalcError&) {
+        return false; // the elements after it keep their size
+    }
+    return allCalculated;
+}
 
 int TElemente::CountChecked() const {
     int count = 0;
@@ -56,34 +74,26 @@ TElementListe TElemente::ElementeZuSpalte(int spalte) {
     return Select(*this, [spalte](const TElement& e) { return e.FSpalte == spalte; });
 }
 
-void TElemente::BreiteAendern(double breite) {
-    for (TElement& element : *this) {
-        if (!element.Checked) {
-            continue;
-        }
+bool TElemente::BreiteAendern(double breite) {
+    return CheckedElementsRecalculated([breite](TElement& element) {
         TRahmen& rahmen = element.Rahmen;
         element.SetBreite(breite);
         rahmen.LaengeAussen.Oben = breite;
         rahmen.LaengeAussen.Unten = breite;
         rahmen.LaengeInnen.Oben = breite - rahmen.Rahmenbreite.Links - rahmen.Rahmenbreite.Rechts;
         rahmen.LaengeInnen.Unten = rahmen.LaengeInnen.Oben;
-        element.Rechne();
-    }
+    });
 }
 
-void TElemente::HoeheAendern(double hoehe) {
-    for (TElement& element : *this) {
-        if (!element.Checked) {
-            continue;
-        }
+bool TElemente::HoeheAendern(double hoehe) {
+    return CheckedElementsRecalculated([hoehe](TElement& element) {
         TRahmen& rahmen = element.Rahmen;
         element.SetHoehe(hoehe);
         rahmen.LaengeAussen.Links = hoehe;
         rahmen.LaengeAussen.Rechts = hoehe;
         rahmen.LaengeInnen.Links = hoehe - rahmen.Rahmenbreite.Oben - rahmen.Rahmenbreite.Unten;
         rahmen.LaengeInnen.Rechts = rahmen.LaengeInnen.Links;
-        element.Rechne();
-    }
+    });
 }
 
 } // namespace vitrano

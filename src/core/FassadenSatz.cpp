@@ -3,6 +3,9 @@
 #include "core/CoreErrors.h"
 #include "core/FiniteCheck.h"
 
+#include <cmath>
+#include <optional>
+
 namespace vitrano {
 
 TFassadenSatz::TFassadenSatz(const TFassadenSatz& source) {
@@ -66,60 +69,82 @@ bool TFassadenSatz::IsEnergyRating() const {
     return WindowEnergyType == QStringLiteral("wer");
 }
 
-void TFassadenSatz::Rechne() {
+bool TFassadenSatz::Rechne() {
     FParameter.FFassade = Fassade;
     FParameter.FFensterTyp = Fenstertyp;
     FParameter.FDeltaUVerschraubung = VerschraubungDeltaU;
+    if (!RechneGesamtflaeche()) {
+        return false;
+    }
+    bool vollstaendig = true;
     try {
-        RechneGesamtflaeche();
         Elemente.InnenlaengenBerechnen();
         Elemente.SetParameter(FParameter);
         for (TElement& element : Elemente) {
-            element.Rechne();
+            // An element that fails on its own keeps its previous values and
+            // the calculation goes on; only an overflowing U-value ends it.
+            vollstaendig = element.RechneImGanzen() && vollstaendig;
         }
-        ErgebnisFlaecheRahmen = Elemente.GetRahmenFlaeche();
-        ErgebnisFlaecheGlase = Elemente.GetGlasFlaeche();
-        ErgebnisGlasrandlaenge = Elemente.GetGlasRandLaenge();
-        ErgebnisSprossenlaenge = Elemente.GetSprossenLaenge();
+        ErgebnisFlaecheRahmen = Elemente.RahmenFlaecheGeprueft();
+        ErgebnisFlaecheGlase = Elemente.GlasFlaecheGeprueft();
+        ErgebnisGlasrandlaenge = Elemente.GlasRandLaengeGeprueft();
+        ErgebnisSprossenlaenge = Elemente.SprossenLaengeGeprueft();
         ErgebnisUwertGesamt = Elemente.GetUWertGesamt();
         ErgebnisUGlas = Elemente.GetUWertGlas();
         ErgebnisURahmen = Elemente.GetUWertRahmen();
-        ErgebnisProzentRahmen = Elemente.GetAnteilRahmen();
+        ErgebnisProzentRahmen = Elemente.AnteilRahmenGeprueft();
     } catch (const ECalcError&) {
-        // The calculation stops silently; results written so far stay.
+        return false; // results written so far stay
     }
+    return vollstaendig;
 }
 
-void TFassadenSatz::RechneGesamtflaeche() {
-    RechneGesamtBreite();
-    RechneGesamtHoehe();
-    ErgebnisFlaecheGesamt = Finite(Gesamtbreite * Gesamthoehe);
+bool TFassadenSatz::RechneGesamtflaeche() {
+    if (!RechneGesamtBreite() || !RechneGesamtHoehe()) {
+        return false;
+    }
+    const double flaeche = Gesamtbreite * Gesamthoehe;
+    if (!std::isfinite(flaeche)) {
+        return false;
+    }
+    ErgebnisFlaecheGesamt = flaeche;
+    return true;
 }
 
-void TFassadenSatz::RechneGesamtBreite() {
+bool TFassadenSatz::RechneGesamtBreite() {
     double summe = 0.0;
-    for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
-        const TElement* element = GetElement(1, spalte);
-        if (element == nullptr) {
-            summe = 0.0;
-            break;
+    try {
+        for (int spalte = 1; spalte <= AnzahlHorizontal; ++spalte) {
+            const TElement* element = GetElement(1, spalte);
+            if (element == nullptr) {
+                summe = 0.0;
+                break;
+            }
+            summe = Finite(summe + element->Breite());
         }
-        summe = Finite(summe + element->Breite());
+    } catch (const ECalcError&) {
+        return false;
     }
     Gesamtbreite = summe;
+    return true;
 }
 
-void TFassadenSatz::RechneGesamtHoehe() {
+bool TFassadenSatz::RechneGesamtHoehe() {
     double summe = 0.0;
-    for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
-        const TElement* element = GetElement(zeile, 1);
-        if (element == nullptr) {
-            summe = 0.0;
-            break;
+    try {
+        for (int zeile = 1; zeile <= AnzahlVertikal; ++zeile) {
+            const TElement* element = GetElement(zeile, 1);
+            if (element == nullptr) {
+                summe = 0.0;
+                break;
+            }
+            summe = Finite(summe + element->Hoehe());
         }
-        summe = Finite(summe + element->Hoehe());
+    } catch (const ECalcError&) {
+        return false;
     }
     Gesamthoehe = summe;
+    return true;
 }
 
 double TFassadenSatz::Dichtungsflaeche() const {
@@ -127,7 +152,15 @@ double TFassadenSatz::Dichtungsflaeche() const {
 }
 
 double TFassadenSatz::GlasFlaecheOhneDichtung() const {
-    return Elemente.GetGlasFlaeche() - Elemente.GetDichtungsFlaeche();
+    return GlasFlaecheOhneDichtungGeprueft().value_or(0.0);
+}
+
+std::optional<double> TFassadenSatz::GlasFlaecheOhneDichtungGeprueft() const {
+    try {
+        return Finite(Elemente.GlasFlaecheGeprueft() - Elemente.DichtungsFlaecheGeprueft());
+    } catch (const ECalcError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace vitrano

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vitrano {
@@ -73,13 +74,20 @@ public:
 
     bool IsEnergyRating() const;
 
-    // Calculation.
-    void Rechne();
-    void RechneGesamtflaeche();
-    void RechneGesamtBreite();
-    void RechneGesamtHoehe();
+    // Calculation. None of these raise. Rechne answers whether it completed:
+    // on an overflow it stops, and the results written before stay, so a
+    // caller must not present them as the record's results.
+    bool Rechne();
+    // Totals of the grid; false on an overflow, the total concerned keeps its
+    // previous value.
+    bool RechneGesamtflaeche();
+    bool RechneGesamtBreite();
+    bool RechneGesamtHoehe();
+    // Both rounded to four decimals; 0 when a sum overflows.
     double Dichtungsflaeche() const;
     double GlasFlaecheOhneDichtung() const;
+    // The same, but nothing when a sum overflows, for callers that fail then.
+    std::optional<double> GlasFlaecheOhneDichtungGeprueft() const;
     const TBerechnungsParameter& Parameter() const { return FParameter; }
 
     // Grid geometry.

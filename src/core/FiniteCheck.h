@@ -16,4 +16,15 @@ inline double Finite(double value) {
     return value;
 }
 
+// For getters, which answer instead of stopping: the value, or 0 when
+// calculating it overflowed.
+template <class Calculation>
+double ZeroOnCalcError(Calculation calculation) {
+    try {
+        return calculation();
+    } catch (const ECalcError&) {
+        return 0.0;
+    }
+}
+
 } // namespace vitrano

@@ -46,12 +46,15 @@ public:
     void SetParameter(const TBerechnungsParameter& parameter) { FParameter = parameter; }
     const TBerechnungsParameter& Parameter() const { return FParameter; }
 
+    // Steps of the calculation: they raise ECalcError on an overflow, which
+    // the element's and the record's Rechne handle.
     // Inner lengths from the outer lengths and the frame widths.
     void InnenlaengenBerechnen();
     // Frame and gasket areas.
     void Rechne();
     // Area-weighted frame U-value; callers make sure the frame area is not zero.
     void RechneUwert();
+    // Sum of the four inner lengths; not checked, so it never raises.
     double GetGlasrandlaenge() const;
 
     static constexpr auto Published() {

@@ -11,7 +11,7 @@ namespace {
 constexpr double Co2PerLitreOil = 2.7; // kg of CO2 per litre of light heating oil
 } // namespace
 
-void TWESDatensatz::Rechne() {
+bool TWESDatensatz::Rechne() {
     try {
         const double u1 = UWertManuell1 ? UWert1 : Fenster1.ErgebnisUwertGesamt;
         const double u2 = UWertManuell2 ? UWert2 : Fenster2.ErgebnisUwertGesamt;
@@ -28,8 +28,16 @@ void TWESDatensatz::Rechne() {
         FDiffernzHeizoelKosten = Finite(FDifferenzHeizoelBedarf * KostenProLiterHeizoel);
         FDifferenzCO2 = Finite(FDifferenzHeizoelBedarf * Co2PerLitreOil);
     } catch (const ECalcError&) {
-        // Ends silently; the results computed so far stay.
+        return false; // the results computed so far stay
     }
+    return true;
+}
+
+bool TWESDatensatz::FensterUndVergleichRechnen() {
+    const bool fenster1 = Fenster1.Rechne();
+    const bool fenster2 = Fenster2.Rechne();
+    const bool vergleich = Rechne();
+    return fenster1 && fenster2 && vergleich;
 }
 
 } // namespace vitrano

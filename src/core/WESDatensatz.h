@@ -41,9 +41,13 @@ public:
 
     void Assign(const TWESDatensatz& source) { *this = source; }
 
-    // Computes the five differences; a failing step (for example an
-    // efficiency of 0) ends the calculation and keeps what was computed.
-    void Rechne();
+    // Computes the five differences from the windows' current results; a
+    // failing step (for example an efficiency of 0) ends the calculation,
+    // keeps what was computed and answers false.
+    bool Rechne();
+    // Recalculates both windows, as the comparison form does before
+    // comparing, then the comparison; false when any of them did not complete.
+    bool FensterUndVergleichRechnen();
 
     static constexpr auto Published() {
         using W = TWESDatensatz;

@@ -11,11 +11,48 @@ namespace {
 
 using namespace legacy;
 
-void ReadReals(TRealQuadrupel& target, const TLegacyRecord& record, qsizetype offset) {
-    target.Oben = record.Real(offset);
-    target.Unten = record.Real(offset + 8);
-    target.Links = record.Real(offset + 16);
-    target.Rechts = record.Real(offset + 24);
+// The calculation works with the main frame and infill of an element; the
+// frame and glass of an inserted window and a few other fields are only
+// stored. Junk in those imports as 0 instead of refusing the file.
+enum class TUse { Calculated, StoredOnly };
+
+double ReadReal(const TLegacyRecord& record, qsizetype offset, TUse use) {
+    return use == TUse::Calculated ? record.Real(offset) : record.StoredReal(offset);
+}
+
+void ReadReals(TRealQuadrupel& target, const TLegacyRecord& record, qsizetype offset,
+               TUse use = TUse::Calculated) {
+    target.Oben = ReadReal(record, offset, use);
+    target.Unten = ReadReal(record, offset + 8, use);
+    target.Links = ReadReal(record, offset + 16, use);
+    target.Rechts = ReadReal(record, offset + 24, use);
+}
+
+void AssignOldFrame(TRahmen& rahmen, const TLegacyRecord& oldRahmen, TUse use) {
+    rahmen.Material.Oben = oldRahmen.Integer(0);
+    rahmen.Material.Unten = oldRahmen.Integer(4);
+    rahmen.Material.Links = oldRahmen.Integer(8);
+    rahmen.Material.Rechts = oldRahmen.Integer(12);
+    rahmen.Bezeichnung.Oben = oldRahmen.ShortString(16, 50);
+    rahmen.Bezeichnung.Unten = oldRahmen.ShortString(67, 50);
+    rahmen.Bezeichnung.Links = oldRahmen.ShortString(118, 50);
+    rahmen.Bezeichnung.Rechts = oldRahmen.ShortString(169, 50);
+    rahmen.Abstandshalter = oldRahmen.Integer(220);
+    ReadReals(rahmen.Rahmenbreite, oldRahmen, 224, use);
+    ReadReals(rahmen.UWerte, oldRahmen, 256, use);
+    ReadReals(rahmen.PSIInnen, oldRahmen, 288, use);
+    ReadReals(rahmen.LaengeAussen, oldRahmen, 320, use);
+    ReadReals(rahmen.LaengeInnen, oldRahmen, 352, use);
+    ReadReals(rahmen.FLaeche, oldRahmen, 384, use);
+    ReadReals(rahmen.PSIAussen, oldRahmen, 416, TUse::StoredOnly);
+}
+
+void AssignOldInfill(TGlas& glas, const TLegacyRecord& oldGlase, TUse use) {
+    glas.Material = oldGlase.Integer(0);
+    glas.Bezeichnung = oldGlase.ShortString(4, 50);
+    glas.UWert = ReadReal(oldGlase, 55, use);
+    glas.Farbe = oldGlase.Integer(63);
+    glas.GWert = ReadReal(oldGlase, 67, use); // the energy rating reads the main infill's
 }
 
 TLegacyRecord ElementRecord(const TLegacyRecord& satz, int zeile, int spalte) {
@@ -37,12 +74,12 @@ void AssignOldElement(TElement& element, const TLegacyRecord& record) {
     element.SetHoehe(record.Real(56));
     element.FlaecheElement = record.Real(64);
     element.FlaecheFuellung = record.Real(80);
-    element.FlaecheSonderFuellung = record.Real(88);
+    element.FlaecheSonderFuellung = record.StoredReal(88);
     element.Uwert = record.Real(96);
-    AssignOldSatz(element.Fuellung, record.Part(104, GlaseSize));
-    AssignOldSatz(element.Rahmen, record.Part(179, RahmenSize));
-    AssignOldSatz(element.Sonderrahmen, record.Part(627, RahmenSize));
-    AssignOldSatz(element.SonderFuellung, record.Part(1075, GlaseSize));
+    AssignOldInfill(element.Fuellung, record.Part(104, GlaseSize), TUse::Calculated);
+    AssignOldFrame(element.Rahmen, record.Part(179, RahmenSize), TUse::Calculated);
+    AssignOldFrame(element.Sonderrahmen, record.Part(627, RahmenSize), TUse::StoredOnly);
+    AssignOldInfill(element.SonderFuellung, record.Part(1075, GlaseSize), TUse::StoredOnly);
     element.ManuellZeichnen = record.Boolean(1150);
     element.ZeileZeichnen = record.Boolean(1151);
     element.SpalteZeichnen = record.Boolean(1152);
@@ -67,10 +104,11 @@ void AssignOldObjektdaten(TObjektdaten& daten, const TLegacyRecord& record) {
 // The window assistant kept its values in the unused grid cell (11, 11).
 void AssignOldWindowValues(TFassadenSatz& satz, const TLegacyRecord& record) {
     const TLegacyRecord cell = ElementRecord(record, MaxGridIndex, MaxGridIndex);
-    satz.FensterPsiBasis = cell.Real(1164);
-    satz.FensterPsiKorrektur = cell.Real(64);
-    satz.FensterGlasdickeAussen = cell.Real(80);
-    satz.FensterGlasdickeInnen = cell.Real(72);
+    // Only the window assistant's dialogs show these.
+    satz.FensterPsiBasis = cell.StoredReal(1164);
+    satz.FensterPsiKorrektur = cell.StoredReal(64);
+    satz.FensterGlasdickeAussen = cell.StoredReal(80);
+    satz.FensterGlasdickeInnen = cell.StoredReal(72);
 }
 
 bool GridFits(int count) {
@@ -80,30 +118,11 @@ bool GridFits(int count) {
 } // namespace
 
 void AssignOldSatz(TRahmen& rahmen, const TLegacyRecord& oldRahmen) {
-    rahmen.Material.Oben = oldRahmen.Integer(0);
-    rahmen.Material.Unten = oldRahmen.Integer(4);
-    rahmen.Material.Links = oldRahmen.Integer(8);
-    rahmen.Material.Rechts = oldRahmen.Integer(12);
-    rahmen.Bezeichnung.Oben = oldRahmen.ShortString(16, 50);
-    rahmen.Bezeichnung.Unten = oldRahmen.ShortString(67, 50);
-    rahmen.Bezeichnung.Links = oldRahmen.ShortString(118, 50);
-    rahmen.Bezeichnung.Rechts = oldRahmen.ShortString(169, 50);
-    rahmen.Abstandshalter = oldRahmen.Integer(220);
-    ReadReals(rahmen.Rahmenbreite, oldRahmen, 224);
-    ReadReals(rahmen.UWerte, oldRahmen, 256);
-    ReadReals(rahmen.PSIInnen, oldRahmen, 288);
-    ReadReals(rahmen.LaengeAussen, oldRahmen, 320);
-    ReadReals(rahmen.LaengeInnen, oldRahmen, 352);
-    ReadReals(rahmen.FLaeche, oldRahmen, 384);
-    ReadReals(rahmen.PSIAussen, oldRahmen, 416);
+    AssignOldFrame(rahmen, oldRahmen, TUse::Calculated);
 }
 
 void AssignOldSatz(TGlas& glas, const TLegacyRecord& oldGlase) {
-    glas.Material = oldGlase.Integer(0);
-    glas.Bezeichnung = oldGlase.ShortString(4, 50);
-    glas.UWert = oldGlase.Real(55);
-    glas.Farbe = oldGlase.Integer(63);
-    glas.GWert = oldGlase.Real(67);
+    AssignOldInfill(glas, oldGlase, TUse::Calculated);
 }
 
 void AssignOldSatz(TFassadenSatz& satz, const TLegacyRecord& oldSatz) {

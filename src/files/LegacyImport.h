@@ -23,6 +23,8 @@ constexpr double OldestVersion = 3.1;
 } // namespace legacy
 
 // Fill a frame, an infill or a whole record from their old binary records.
+// Frames and infills are read as the calculation's: damaged numbers are
+// refused, except in the stored-only PSIAussen.
 void AssignOldSatz(TRahmen& rahmen, const TLegacyRecord& oldRahmen);
 void AssignOldSatz(TGlas& glas, const TLegacyRecord& oldGlase);
 void AssignOldSatz(TFassadenSatz& satz, const TLegacyRecord& oldSatz);
@@ -33,7 +35,11 @@ QString LegacyVersionMessage();
 // Imports an old file into a freshly constructed record. Files of versions
 // before 3.10 show the version message and import nothing. Damaged files
 // (too short, a grid outside 1 to 11 rows or columns, numbers that are not
-// finite) are refused whole: the record stays untouched.
+// finite in a field the calculation, rating, condensation check or pictures
+// read) are refused whole: the record stays untouched. A number that is not
+// finite in a stored-only field imports as 0: the special infill area, the
+// outer psi values of both frames, every number of the inserted window's
+// frame and glass, and the window-assistant values.
 TFileResult ImportLegacyFile(const QString& fileName, TFassadenSatz& satz);
 TFileResult ImportLegacyData(const QByteArray& data, TFassadenSatz& satz);
 

@@ -39,6 +39,19 @@ int TLegacyRecord::Integer(qsizetype offset) const {
 }
 
 double TLegacyRecord::Real(qsizetype offset) const {
+    const double value = AnyReal(offset);
+    if (!std::isfinite(value)) {
+        throw ELegacyFormatError("a number in the file is damaged");
+    }
+    return value;
+}
+
+double TLegacyRecord::StoredReal(qsizetype offset) const {
+    const double value = AnyReal(offset);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+double TLegacyRecord::AnyReal(qsizetype offset) const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(Bytes(offset, 8));
     std::uint64_t bits = 0;
     for (int i = 7; i >= 0; --i) {
@@ -46,9 +59,6 @@ double TLegacyRecord::Real(qsizetype offset) const {
     }
     double value = 0.0;
     std::memcpy(&value, &bits, sizeof value);
-    if (!std::isfinite(value)) {
-        throw ELegacyFormatError("a number in the file is damaged");
-    }
     return value;
 }
 

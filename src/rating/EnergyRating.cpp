@@ -42,8 +42,12 @@ std::optional<double> WindowGValue(const TFassadenSatz& satz, double scale) {
     if (satz.Elemente.Count() == 0) {
         return std::nullopt;
     }
+    const std::optional<double> glasFlaeche = satz.GlasFlaecheOhneDichtungGeprueft();
+    if (!glasFlaeche) {
+        return std::nullopt;
+    }
     const double gWert = satz.Elemente.GetItem(0).Fuellung.GWert * scale;
-    return PerWindowArea(satz, gWert * GlazingFactor * satz.GlasFlaecheOhneDichtung());
+    return PerWindowArea(satz, gWert * GlazingFactor * *glasFlaeche);
 }
 
 struct TBandLimit {

@@ -97,12 +97,21 @@ bool PsiTabellenLaden(t_satzdaten& tabellen, TPsiListen& listen, bool Fassade,
         }
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
+            ShowUserMessage(pfad + QStringLiteral(" cannot be read; loading of the tables "
+                                                  "stopped."));
             alleGelesen = false;
             break;
         }
-        const bool vollstaendig = tabellen.TabelleLesen(tabelle, datei.readAll());
+        qsizetype ungueltigeZeile = 0;
+        const bool vollstaendig = tabellen.TabelleLesen(tabelle, datei.readAll(), &ungueltigeZeile);
         ListenMelden(tabellen, listen, tabelle, vollstaendig);
         if (!vollstaendig) {
+            // Loading stops here as before, but no longer unnoticed: the
+            // tables after this one keep their previous contents.
+            ShowUserMessage(QStringLiteral("%1, line %2: not a valid table row; loading of the "
+                                           "tables stopped.")
+                                .arg(pfad)
+                                .arg(ungueltigeZeile));
             alleGelesen = false;
             break;
         }

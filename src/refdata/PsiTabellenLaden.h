@@ -16,8 +16,9 @@ QString PsiTabellenOrdner();
 // Loads the eight tables of the folder in their fixed order into the tables and announces
 // every refilled list, then the end of loading. A missing file is reported to the user as
 // its full path + " not found!", its table and list stay, and loading goes on. A row that
-// cannot be read ends the loading silently: what was read so far stays, the remaining tables
-// keep their contents. True when all eight tables were read in full.
+// cannot be read ends the loading: what was read so far stays, the remaining tables keep
+// their contents, and the user is told the file and line once. True when all eight tables
+// were read in full.
 bool PsiTabellenLaden(t_satzdaten& tabellen, TPsiListen& listen, bool Fassade,
                       const QString& ordner);
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace vitrano {
@@ -139,9 +140,12 @@ public:
     // Replaces one table by the rows of a file's bytes (a byte-order mark selects UTF-8 or
     // UTF-16, otherwise Windows-1252). The first three lines are headers; blank lines carry no
     // row. Rows beyond the table's capacity are ignored. A row with a missing column or a
-    // malformed number ends the reading there: the rows before it stay and false is returned.
-    bool TabelleLesen(TPsiTabelle tabelle, const QByteArray& inhalt);
-    bool TabelleLesen(TPsiTabelle tabelle, const QString& text);
+    // malformed number ends the reading there: the rows before it stay and false is returned,
+    // with the 1-based line number of that row in `ungueltigeZeile` when given.
+    bool TabelleLesen(TPsiTabelle tabelle, const QByteArray& inhalt,
+                      qsizetype* ungueltigeZeile = nullptr);
+    bool TabelleLesen(TPsiTabelle tabelle, const QString& text,
+                      qsizetype* ungueltigeZeile = nullptr);
 
     // Names of the rows as the dialogs list them, in row order.
     QStringList Namen(TPsiTabelle tabelle) const;
@@ -164,6 +168,9 @@ public:
     bool UgBereichSprosseVerdeckt(int sprosse, double& ugMin, double& ugMax) const;
 
 private:
+    // The line number of the row that could not be read, or nothing.
+    std::optional<qsizetype> ZeilenErsetzen(TPsiTabelle tabelle, const QString& text);
+
     std::vector<t_rahmen> FRahmen;
     std::vector<t_abstand> FAbstand;
     std::vector<t_sprosse> FSprosse1;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 namespace vitrano {
 
@@ -125,9 +126,10 @@ t_Bereich_Sprosse BereichSprosseAus(const TZeile& zeile) {
     return bereich;
 }
 
+// The 1-based line number of the first row that cannot be read, or nothing.
 template <class Row, class Parser>
-bool ZeilenLesen(const QString& text, std::vector<Row>& tabelle, std::size_t kapazitaet,
-                 Parser zeileLesen) {
+std::optional<qsizetype> ZeilenLesen(const QString& text, std::vector<Row>& tabelle,
+                                     std::size_t kapazitaet, Parser zeileLesen) {
     tabelle.clear();
     const QStringList zeilen = TextLines(text);
     for (qsizetype i = KopfZeilen; i < zeilen.size() && tabelle.size() < kapazitaet; ++i) {
@@ -137,19 +139,29 @@ bool ZeilenLesen(const QString& text, std::vector<Row>& tabelle, std::size_t kap
         try {
             tabelle.push_back(zeileLesen(TZeile(zeilen[i])));
         } catch (const EZeileUngueltig&) {
-            return false;
+            return i + 1;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
 
-bool t_satzdaten::TabelleLesen(TPsiTabelle tabelle, const QByteArray& inhalt) {
-    return TabelleLesen(tabelle, DecodeText(inhalt, TNoBomFallback::Windows1252));
+bool t_satzdaten::TabelleLesen(TPsiTabelle tabelle, const QByteArray& inhalt,
+                               qsizetype* ungueltigeZeile) {
+    return TabelleLesen(tabelle, DecodeText(inhalt, TNoBomFallback::Windows1252), ungueltigeZeile);
 }
 
-bool t_satzdaten::TabelleLesen(TPsiTabelle tabelle, const QString& text) {
+bool t_satzdaten::TabelleLesen(TPsiTabelle tabelle, const QString& text,
+                               qsizetype* ungueltigeZeile) {
+    const std::optional<qsizetype> zeile = ZeilenErsetzen(tabelle, text);
+    if (zeile && ungueltigeZeile != nullptr) {
+        *ungueltigeZeile = *zeile;
+    }
+    return !zeile;
+}
+
+std::optional<qsizetype> t_satzdaten::ZeilenErsetzen(TPsiTabelle tabelle, const QString& text) {
     switch (tabelle) {
     case TPsiTabelle::Rahmen:
         return ZeilenLesen(text, FRahmen, KapazitaetRahmen, RahmenAus);
@@ -168,7 +180,7 @@ bool t_satzdaten::TabelleLesen(TPsiTabelle tabelle, const QString& text) {
     case TPsiTabelle::BereichSprossenVerdeckt:
         return ZeilenLesen(text, FBereichSprosseVerdeckt, OhneKapazitaet, BereichSprosseAus);
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace vitrano

@@ -42,6 +42,10 @@ QJsonObject ParseJson(const QByteArray& text) {
     return document.object();
 }
 
+QStringList ErrLines(const CliRun& run) {
+    return QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts);
+}
+
 const QString SmallWindow = QStringLiteral(VITRANO_TEST_DATA_DIR "/files/small-window.xucw");
 
 TEST(CliCalc, ProjectPrintsResultsAndElements) {
@@ -50,6 +54,7 @@ TEST(CliCalc, ProjectPrintsResultsAndElements) {
     EXPECT_TRUE(run.err.isEmpty());
     const QJsonObject json = ParseJson(run.out);
     EXPECT_EQ(json[QStringLiteral("kind")].toString(), QStringLiteral("project"));
+    EXPECT_TRUE(json[QStringLiteral("CalculationComplete")].toBool(false));
     EXPECT_EQ(json[QStringLiteral("Fenstertyp")].toInt(), 1);
     EXPECT_EQ(json[QStringLiteral("Fassade")].toBool(true), false);
     EXPECT_NEAR(json[QStringLiteral("ErgebnisUwertGesamt")].toDouble(), 1.30743, 1e-5);
@@ -98,6 +103,63 @@ TEST(CliCalc, ComparisonPrintsTheFiveDifferences) {
     EXPECT_NEAR(json[QStringLiteral("FDifferenzHeizoelBedarf")].toDouble(), 34.2857, 1e-4);
     EXPECT_NEAR(json[QStringLiteral("FDiffernzHeizoelKosten")].toDouble(), 22.2857, 1e-4);
     EXPECT_NEAR(json[QStringLiteral("FDifferenzCO2")].toDouble(), 92.5714, 1e-4);
+}
+
+// A single-sash window of the given size whose stored results were never
+// calculated.
+TFassadenSatz UncalculatedWindow(double seite, double ug) {
+    TFassadenSatz satz;
+    satz.SetFenstertyp(1);
+    TElement& element = satz.Elemente.GetItem(0);
+    for (TSeite s : AlleSeiten) {
+        element.Rahmen.Rahmenbreite[s] = 0.1;
+        element.Rahmen.UWerte[s] = 1.3;
+        element.Rahmen.PSIInnen[s] = 0.06;
+    }
+    element.Fuellung.UWert = ug;
+    satz.SetzeFensterlaengen(seite, seite, 0.0, 1);
+    satz.ErgebnisUwertGesamt = 0.0;
+    satz.ErgebnisFlaecheGesamt = 0.0;
+    element.Uwert = 0.0;
+    return satz;
+}
+
+TEST(CliCalc, ComparisonRecalculatesItsWindowsFirst) {
+    struct Case {
+        const char* what;
+        double ug1;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"sound window", 1.1, true},
+        // 3 m x 3 m: the infill area times this Ug overflows the window's Uw.
+        {"window whose calculation stops", 1e308, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        TWESDatensatz satz;
+        satz.Fenster1.Assign(UncalculatedWindow(3.0, c.ug1));
+        satz.UWertManuell2 = satz.FlaecheManuell2 = true;
+        satz.UWert2 = 2.8;
+        satz.FLaeche2 = 1.5;
+        const QString path = folder.filePath(QStringLiteral("vergleich.xwes"));
+        ASSERT_TRUE(SaveComparisonFile(path, satz).Ok());
+
+        const CliRun run = RunCli({QStringLiteral("calc"), path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject json = ParseJson(run.out);
+        EXPECT_EQ(json[QStringLiteral("CalculationComplete")].toBool(!c.complete), c.complete);
+        EXPECT_EQ(ErrLines(run).size(), c.complete ? 0 : 1) << run.err.toStdString();
+        if (c.complete) {
+            TFassadenSatz fenster = UncalculatedWindow(3.0, c.ug1);
+            ASSERT_TRUE(fenster.Rechne());
+            EXPECT_GT(fenster.ErgebnisUwertGesamt, 1.1);
+            const double expected =
+                std::fabs(fenster.ErgebnisUwertGesamt * fenster.ErgebnisFlaecheGesamt - 2.8 * 1.5);
+            EXPECT_NEAR(json[QStringLiteral("FDiffernzWaermeverluste")].toDouble(), expected, 1e-9);
+        }
+    }
 }
 
 TEST(CliConvert, LegacyFileBecomesAnXmlProjectThatCalculatesTheSame) {
@@ -178,6 +240,69 @@ TEST(CliCalc, EnergyRatingRecordGetsItsRating) {
     EXPECT_FALSE(rating[QStringLiteral("Letter")].toString().isEmpty());
     EXPECT_FALSE(ParseJson(RunCli({QStringLiteral("calc"), SmallWindow}).out)
                      .contains(QStringLiteral("rating")));
+}
+
+QString Saved(const QTemporaryDir& folder, const QString& name, const TFassadenSatz& satz) {
+    const QString path = folder.filePath(name);
+    EXPECT_TRUE(SaveProjectFile(path, satz).Ok());
+    return path;
+}
+
+// A rated 2 x 2 window whose sizes overflow the total area, so the
+// calculation stops before any element, and whose stored infill areas
+// overflow when summed.
+TFassadenSatz RatedWindowWithOverflowingStoredAreas() {
+    TFassadenSatz satz;
+    satz.SetFenstertyp(5);
+    satz.WindowEnergyType = QStringLiteral("wer");
+    for (TElement& element : satz.Elemente) {
+        element.SetBreite(1e200);
+        element.SetHoehe(1e200);
+        element.FlaecheFuellung = 1e308;
+        element.Fuellung.GWert = 60;
+    }
+    satz.ErgebnisUwertGesamt = 2.5;
+    return satz;
+}
+
+TEST(CliCalc, StoppedCalculationPrintsStoredValuesMarkedIncompleteWithOneWarning) {
+    QTemporaryDir folder;
+    const CliRun run = RunCli(
+        {QStringLiteral("calc"),
+         Saved(folder, QStringLiteral("ueberlauf.xucw"), RatedWindowWithOverflowingStoredAreas()),
+         QStringLiteral("--program-folder"), QStringLiteral(VITRANO_DATA_DIR)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject json = ParseJson(run.out);
+    EXPECT_FALSE(json[QStringLiteral("CalculationComplete")].toBool(true));
+    EXPECT_EQ(json[QStringLiteral("ErgebnisUwertGesamt")].toDouble(), 2.5);
+    const QJsonObject rating = json[QStringLiteral("rating")].toObject();
+    EXPECT_EQ(rating[QStringLiteral("SolarFactor")].toDouble(), 1.0); // the rating fails
+    const QStringList lines = ErrLines(run);
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("vitrano-cli: warning: ")));
+}
+
+TEST(CliCalc, MalformedTableRowIsAWarningWithFileAndLine) {
+    QTemporaryDir folder;
+    const QDir shipped(QStringLiteral(VITRANO_DATA_DIR "/de"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("de")));
+    for (const QString& name : shipped.entryList({QStringLiteral("?_*.txt")}, QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), folder.filePath("de/" + name)));
+    }
+    QFile spacers(folder.filePath(QStringLiteral("de/2_Abstandhalter.txt")));
+    ASSERT_TRUE(spacers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    spacers.write("Kopf 1\nKopf 2\nKopf 3\n1;Gut\nx;Schlecht\n");
+    spacers.close();
+
+    const CliRun run = RunCli(
+        {QStringLiteral("calc"), SmallWindow, QStringLiteral("--program-folder"), folder.path()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(ParseJson(run.out)[QStringLiteral("CalculationComplete")].toBool(false));
+    const QStringList lines = ErrLines(run);
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("vitrano-cli: warning: ")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("2_Abstandhalter.txt, line 5")))
+        << lines[0].toStdString();
 }
 
 TEST(CliCalc, CondensationAtTheCriticalEdgeFromTheShippedTables) {

@@ -2,7 +2,10 @@
 #include "core/FassadenSatz.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
 
 namespace vitrano {
 namespace {
@@ -206,6 +209,92 @@ TEST(RecordCalculation, OverflowingElementKeepsItsPreviousValueAndResultsStayFin
                           satz.ErgebnisFlaecheGlase, satz.ErgebnisProzentRahmen}) {
         EXPECT_TRUE(std::isfinite(result));
     }
+}
+
+// Two elements whose stored values each fit a double but whose sums do not,
+// as in a file saved with junk results; nothing is recalculated.
+TFassadenSatz RecordWithOverflowingStoredValues() {
+    TFassadenSatz satz = test::Facade(2, 1, 2.0, 1.0);
+    for (TElement& element : satz.Elemente) {
+        element.FlaecheElement = 1e308;
+        element.FlaecheFuellung = 1e308;
+        element.SprossenLaenge = 1e308;
+        element.SprossenPSI = 10.0;
+        element.Rahmen.FGesamtRahmenflaeche = 1e308;
+        element.Rahmen.FGesamtDichtungsFlaeche = 1e308;
+        test::SetAllSides(element.Rahmen.LaengeInnen, 1e308);
+    }
+    return satz;
+}
+
+TEST(CalculationErrors, GettersAnswerZeroInsteadOfRaisingWhenASumOverflows) {
+    const TFassadenSatz satz = RecordWithOverflowingStoredValues();
+    const TElemente& elemente = satz.Elemente;
+    const std::pair<const char*, std::function<double()>> getters[] = {
+        {"GetGesamtFlaeche", [&] { return elemente.GetGesamtFlaeche(); }},
+        {"GetRahmenFlaeche", [&] { return elemente.GetRahmenFlaeche(); }},
+        {"GetGlasFlaeche", [&] { return elemente.GetGlasFlaeche(); }},
+        {"GetGlasRandLaenge", [&] { return elemente.GetGlasRandLaenge(); }},
+        {"GetSprossenLaenge", [&] { return elemente.GetSprossenLaenge(); }},
+        {"GetUWertGesamt", [&] { return elemente.GetUWertGesamt(); }},
+        {"GetUWertGlas", [&] { return elemente.GetUWertGlas(); }},
+        {"GetUWertRahmen", [&] { return elemente.GetUWertRahmen(); }},
+        {"GetAnteilRahmen", [&] { return elemente.GetAnteilRahmen(); }},
+        {"GetDichtungsFlaeche", [&] { return elemente.GetDichtungsFlaeche(); }},
+        {"Dichtungsflaeche", [&] { return satz.Dichtungsflaeche(); }},
+        {"GlasFlaecheOhneDichtung", [&] { return satz.GlasFlaecheOhneDichtung(); }},
+        {"GetGesamtPSI", [&] { return elemente.GetItem(0).GetGesamtPSI(); }},
+    };
+    for (const auto& [name, getter] : getters) {
+        SCOPED_TRACE(name);
+        double value = -1.0;
+        EXPECT_NO_THROW(value = getter());
+        EXPECT_EQ(value, 0.0);
+    }
+    EXPECT_FALSE(satz.GlasFlaecheOhneDichtungGeprueft().has_value());
+}
+
+TEST(CalculationErrors, RechneTellsWhetherItCompleted) {
+    constexpr double Huge = std::numeric_limits<double>::max();
+    struct Case {
+        const char* what;
+        std::function<void(TFassadenSatz&)> change;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"sound window", [](TFassadenSatz&) {}, true},
+        {"infill U-value overflows the element's U-value",
+         [](TFassadenSatz& s) { s.Elemente.GetItem(0).Fuellung.UWert = Huge; }, false},
+        {"element area overflows",
+         [](TFassadenSatz& s) {
+             s.Elemente.GetItem(1).SetBreite(1e300);
+             s.Elemente.GetItem(1).SetHoehe(1e300);
+         },
+         false},
+        {"total width overflows",
+         [](TFassadenSatz& s) {
+             s.Elemente.GetItem(0).SetBreite(Huge);
+             s.Elemente.GetItem(1).SetBreite(Huge);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Fields of 2 m x 2 m: an infill area above 1 m² times the largest
+        // double overflows.
+        TFassadenSatz satz = test::Facade(2, 1, 4.0, 2.0);
+        c.change(satz);
+        EXPECT_EQ(satz.Rechne(), c.complete);
+    }
+}
+
+TEST(CalculationErrors, OverflowingUValueStopsTheRecordAndKeepsItsStoredResults) {
+    TFassadenSatz satz = SingleSashWindow(1.23, 1.48);
+    satz.Elemente.GetItem(0).Fuellung.UWert = std::numeric_limits<double>::max();
+    satz.ErgebnisUwertGesamt = 9.0; // stored in the file
+    EXPECT_FALSE(satz.Rechne());
+    EXPECT_EQ(satz.ErgebnisUwertGesamt, 9.0);
+    EXPECT_NEAR(satz.Elemente.GetItem(0).Uwert, 1.30743, 1e-5);
 }
 
 TEST(RecordCalculation, TotalAreaUsesFirstRowAndColumnWhileUValueUsesElementAreas) {

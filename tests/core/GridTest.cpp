@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 
 namespace vitrano {
 namespace {
@@ -263,6 +264,35 @@ TEST(Resizing, CheckedElementsGetTheNewSizeAndAreRecalculated) {
     EXPECT_NEAR(resized.FlaecheElement, 1.4 * 0.8, Exact);
     EXPECT_NEAR(resized.Rahmen.FUWert, 1.5 + 0.0, Exact);
     EXPECT_NEAR(untouched.Hoehe(), 1.0, Exact);
+}
+
+TEST(Resizing, AnOverflowingElementStopsTheLoopWithoutRaising) {
+    using TAendern = bool (TElemente::*)(double);
+    const std::pair<const char*, TAendern> operations[] = {
+        {"BreiteAendern", &TElemente::BreiteAendern},
+        {"HoeheAendern", &TElemente::HoeheAendern},
+    };
+    for (const auto& [name, aendern] : operations) {
+        SCOPED_TRACE(name);
+        TFassadenSatz satz = test::Facade(2, 1, 2.0, 1.0);
+        for (TElement& element : satz.Elemente) {
+            element.Checked = true;
+        }
+        satz.Elemente.GetItem(0).Fuellung.UWert = std::numeric_limits<double>::max();
+        bool completed = true;
+        // 5 m long: an infill area above 1 m² times the largest double overflows.
+        EXPECT_NO_THROW(completed = (satz.Elemente.*aendern)(5.0));
+        EXPECT_FALSE(completed);
+        const TElement& after = satz.Elemente.GetItem(1);
+        EXPECT_NEAR(after.Breite() * after.Hoehe(), 1.0, Exact); // not reached
+    }
+}
+
+TEST(Resizing, AnswersTrueWhenEveryCheckedElementWasCalculated) {
+    TFassadenSatz satz = test::Facade(2, 1, 2.0, 1.0);
+    satz.Elemente.GetItem(1).Checked = true;
+    EXPECT_TRUE(satz.Elemente.BreiteAendern(0.5));
+    EXPECT_TRUE(satz.Elemente.HoeheAendern(0.5));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/UserMessages.h"
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -146,6 +147,72 @@ TEST(LegacyImport, WindowAssistantValuesComeFromTheSpareCell) {
     EXPECT_EQ(satz.FensterGlasdickeInnen, 6.0);
 }
 
+TEST(LegacyImport, JunkInStoredOnlyFieldsImportsAsZero) {
+    constexpr qsizetype Rahmen = 179;
+    constexpr qsizetype Sonderrahmen = 627;
+    constexpr qsizetype SonderFuellung = 1075;
+    struct Case {
+        const char* what;
+        qsizetype offset; // within element record (1, 2)
+        std::function<double(const TElement&)> imported;
+    };
+    const Case cases[] = {
+        {"special infill area", 88, [](const TElement& e) { return e.FlaecheSonderFuellung; }},
+        {"outer psi of the frame", Rahmen + 416 + 24,
+         [](const TElement& e) { return e.Rahmen.PSIAussen.Rechts; }},
+        {"outer psi of the special frame", Sonderrahmen + 416,
+         [](const TElement& e) { return e.Sonderrahmen.PSIAussen.Oben; }},
+        {"special frame width", Sonderrahmen + 224 + 16,
+         [](const TElement& e) { return e.Sonderrahmen.Rahmenbreite.Links; }},
+        {"special frame U-value", Sonderrahmen + 256 + 8,
+         [](const TElement& e) { return e.Sonderrahmen.UWerte.Unten; }},
+        {"special frame psi", Sonderrahmen + 288,
+         [](const TElement& e) { return e.Sonderrahmen.PSIInnen.Oben; }},
+        {"special frame outer length", Sonderrahmen + 320 + 24,
+         [](const TElement& e) { return e.Sonderrahmen.LaengeAussen.Rechts; }},
+        {"special frame inner length", Sonderrahmen + 352,
+         [](const TElement& e) { return e.Sonderrahmen.LaengeInnen.Oben; }},
+        {"special frame area", Sonderrahmen + 384 + 8,
+         [](const TElement& e) { return e.Sonderrahmen.FLaeche.Unten; }},
+        {"special infill U-value", SonderFuellung + 55,
+         [](const TElement& e) { return e.SonderFuellung.UWert; }},
+        {"special infill g-value", SonderFuellung + 67,
+         [](const TElement& e) { return e.SonderFuellung.GWert; }},
+    };
+    for (const double junk : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            LegacyFile file;
+            file.Grid(2, 1);
+            file.PutReal(LegacyFile::Element(1, 2) + 48, 1.25); // a calculated neighbour
+            file.PutReal(LegacyFile::Element(1, 2) + c.offset, junk);
+            TFassadenSatz satz;
+            const TFileResult result = ImportLegacyData(file.Data(), satz);
+            ASSERT_TRUE(result.Ok()) << result.Error.toStdString();
+            ASSERT_EQ(satz.Elemente.Count(), 2);
+            const TElement& element = satz.Elemente.GetItem(1);
+            EXPECT_EQ(c.imported(element), 0.0);
+            EXPECT_EQ(element.Breite(), 1.25);
+        }
+    }
+}
+
+TEST(LegacyImport, JunkInTheWindowAssistantValuesImportsAsZero) {
+    LegacyFile file;
+    file.Grid(1, 1);
+    const qsizetype spare = LegacyFile::Element(11, 11);
+    file.PutReal(spare + 1164, std::nan(""));
+    file.PutReal(spare + 64, -0.005);
+    file.PutReal(spare + 80, std::numeric_limits<double>::infinity());
+    file.PutReal(spare + 72, 6.0);
+    TFassadenSatz satz;
+    ASSERT_TRUE(ImportLegacyData(file.Data(), satz).Ok());
+    EXPECT_EQ(satz.FensterPsiBasis, 0.0);
+    EXPECT_EQ(satz.FensterPsiKorrektur, -0.005);
+    EXPECT_EQ(satz.FensterGlasdickeAussen, 0.0);
+    EXPECT_EQ(satz.FensterGlasdickeInnen, 6.0);
+}
+
 TEST(LegacyImport, DamagedFilesAreRefusedWholeWithAReason) {
     struct Case {
         const char* what;
@@ -163,6 +230,13 @@ TEST(LegacyImport, DamagedFilesAreRefusedWholeWithAReason) {
          [](LegacyFile& f) { f.PutReal(LegacyFile::Element(1, 1) + 48, std::nan("")); }},
         {"infinite result",
          [](LegacyFile& f) { f.PutReal(169099, std::numeric_limits<double>::infinity()); }},
+        {"NaN glass-edge psi of the frame",
+         [](LegacyFile& f) { f.PutReal(LegacyFile::Element(1, 2) + 179 + 288 + 8, std::nan("")); }},
+        {"infinite g-value of the infill, which the rating reads",
+         [](LegacyFile& f) {
+             f.PutReal(LegacyFile::Element(1, 1) + 104 + 67,
+                       std::numeric_limits<double>::infinity());
+         }},
         {"NaN version", [](LegacyFile& f) { f.PutReal(-8, std::nan("")); }},
     };
     for (const Case& c : cases) {

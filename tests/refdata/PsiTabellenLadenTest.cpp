@@ -165,15 +165,18 @@ TEST_F(PsiTabellenLaden, ThreeLineFileClearsItsTableAndList) {
     EXPECT_EQ(FGemeldet[TListe::Glas], QStringList({"leer", "manuell"}));
 }
 
-TEST_F(PsiTabellenLaden, MalformedRowStopsLoadingSilently) {
+TEST_F(PsiTabellenLaden, MalformedRowStopsLoadingAndIsReportedOnceWithItsLine) {
     VollstaendigSchreiben(false, "alt");
     ASSERT_TRUE(Laden());
     TabelleSchreiben("1_Rahmen.txt", {"1;Neu;T;1,3;0,1"});
-    TabelleSchreiben("2_Abstandhalter.txt", {"1;Gut", "x;Schlecht", "3;Nie gelesen"});
+    // Three header lines, a good row and a blank line come before the bad row.
+    TabelleSchreiben("2_Abstandhalter.txt", {"1;Gut", "", "x;Schlecht", "3;Nie gelesen"});
     TabelleSchreiben("3_Sprossen_innen.txt", {"1;Neue Sprosse"});
 
     EXPECT_FALSE(Laden());
-    EXPECT_TRUE(FMeldungen.isEmpty());
+    ASSERT_EQ(FMeldungen.size(), 1);
+    EXPECT_TRUE(FMeldungen[0].startsWith(Ordner() + "2_Abstandhalter.txt, line 6:"))
+        << FMeldungen[0].toStdString();
     ASSERT_EQ(FTabellen.anzahlRahmen(), 1);
     ASSERT_EQ(FTabellen.anzahlSprosse1(), 1);
     EXPECT_EQ(FTabellen.srahmen(1)->namerahmen, QStringLiteral("Neu"));
@@ -236,8 +239,10 @@ TEST_F(PsiTabellenLaden, UnreadableRows) {
         t_satzdaten tabellen;
         const QString text =
             MitKopfzeilen({guteZeile.at(fall.Tabelle), fall.Zeile, guteZeile.at(fall.Tabelle)});
-        EXPECT_FALSE(tabellen.TabelleLesen(fall.Tabelle, text));
+        qsizetype ungueltigeZeile = 0;
+        EXPECT_FALSE(tabellen.TabelleLesen(fall.Tabelle, text, &ungueltigeZeile));
         EXPECT_EQ(Zeilenzahl(tabellen, fall.Tabelle), 1u);
+        EXPECT_EQ(ungueltigeZeile, 5); // after three header lines and the good row
     }
 }
 
