@@ -1,3 +1,5 @@
+#include "../common/FullDisk.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
@@ -50,6 +52,29 @@ TEST(Screenshot, UnwritablePictureIsAnError) {
     EXPECT_EQ(
         RunProgram({QStringLiteral("--screenshot"), QStringLiteral("/no/such/folder/shot.png")}),
         2);
+}
+
+TEST(Screenshot, FailedWriteKeepsThePreviousPictureAndNamesTheReason) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("shot.png"));
+    const QByteArray previous = "the previous picture";
+    {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+    QString errors;
+    int exitCode = -1;
+    {
+        vitrano::test::TFullDisk full(1024); // inherited by the program
+        exitCode = RunProgram({QStringLiteral("--screenshot"), picture}, &errors);
+    }
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_TRUE(errors.contains(QStringLiteral("shot.png: cannot write the picture: ")))
+        << errors.toStdString();
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), previous);
 }
 
 } // namespace
