@@ -1,6 +1,7 @@
 // The command-line program end to end: its output and exit codes are an
 // interface that scripts rely on.
 
+#include "../common/FileBytes.h"
 #include "../common/FullDisk.h"
 #include "../files/LegacyFileBuilder.h"
 #include "core/WESDatensatz.h"
@@ -370,11 +371,7 @@ TEST(CliPicture, FailedWriteKeepsThePreviousPictureAndSaysWhy) {
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("fenster.png"));
     const QByteArray previous = "the previous picture";
-    {
-        QFile file(output);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(previous);
-    }
+    test::WriteFileBytes(output, previous);
     CliRun run;
     {
         test::TFullDisk full(64); // inherited by the command-line program
@@ -383,9 +380,7 @@ TEST(CliPicture, FailedWriteKeepsThePreviousPictureAndSaysWhy) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("fenster.png")) << run.err.toStdString();
-    QFile file(output);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), previous);
+    EXPECT_EQ(test::FileBytes(output), previous);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"fenster.png"});
 }
 
@@ -403,14 +398,9 @@ TEST(CliConvert, RefusesOutputsThatWouldNotReadBackAsProjects) {
     // program then refuses to read.
     const QString legacy = folder.filePath(QStringLiteral("alt.ucw"));
     ASSERT_TRUE(QFile::copy(SmallWindow, legacy));
-    const QByteArray before = [&] {
-        QFile file(legacy);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray before = test::FileBytes(legacy);
     EXPECT_EQ(RunCli({QStringLiteral("convert"), legacy, legacy}).exitCode, 1);
-    QFile file(legacy);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(test::FileBytes(legacy), before);
 }
 
 TEST(CliPicture, DrawsALargeFacadeSmallerAndSaysWhyADamagedOneHasNone) {

@@ -1,5 +1,6 @@
 #include "l10n/Dictionary.h"
 
+#include "../common/FileBytes.h"
 #include "../common/FullDisk.h"
 
 #include <QFile>
@@ -95,11 +96,7 @@ TEST(Dictionary, FullDiskFailsAndLeavesThePreviousExportByteIdentical) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("export.txt"));
     const QByteArray previous = "Zeile||Row\r\n";
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(previous);
-    }
+    test::WriteFileBytes(path, previous);
     TDictionary dictionary;
     dictionary.AddWords(QStringLiteral("Spalte"), QStringLiteral("Column"));
     bool saved = true;
@@ -108,9 +105,7 @@ TEST(Dictionary, FullDiskFailsAndLeavesThePreviousExportByteIdentical) {
         saved = dictionary.SaveDictionary(path);
     }
     EXPECT_FALSE(saved);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), previous);
+    EXPECT_EQ(test::FileBytes(path), previous);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../common/FileBytes.h"
 #include "../common/FullDisk.h"
 
 #include <QCoreApplication>
@@ -58,11 +59,7 @@ TEST(Screenshot, FailedWriteKeepsThePreviousPictureAndNamesTheReason) {
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("shot.png"));
     const QByteArray previous = "the previous picture";
-    {
-        QFile file(picture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(previous);
-    }
+    vitrano::test::WriteFileBytes(picture, previous);
     QString errors;
     int exitCode = -1;
     {
@@ -72,9 +69,7 @@ TEST(Screenshot, FailedWriteKeepsThePreviousPictureAndNamesTheReason) {
     EXPECT_EQ(exitCode, 2);
     EXPECT_TRUE(errors.contains(QStringLiteral("shot.png: cannot write the picture: ")))
         << errors.toStdString();
-    QFile file(picture);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), previous);
+    EXPECT_EQ(vitrano::test::FileBytes(picture), previous);
 }
 
 } // namespace
