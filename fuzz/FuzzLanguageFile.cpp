@@ -17,9 +17,17 @@
 
 namespace {
 
+// The lines of the file, without the byte-order mark of a UTF-8 export.
 QList<QByteArray> Lines(const QString& path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+    }
+    return bytes.split('\n');
 }
 
 // The lines before the block of untranslated texts, which starts with a line
