@@ -26,7 +26,7 @@ install_missing() {
 }
 
 build() {
-    cmake -S . -B build -G Ninja -DVITRANO_EDITION="${VITRANO_EDITION:-Vitrano}"
+    cmake -S . -B build -G Ninja -DVITRANO_EDITION="${VITRANO_EDITION:-Vitrano}" -DVITRANO_WERROR=ON
     cmake --build build
 }
 

@@ -70,7 +70,7 @@ TScaledDigits RoundScaled(double value, int decimals) {
     TScaledDigits rounded;
     rounded.Negative = scientific.Negative;
     if (kept < 0) {
-        rounded.Digits = "0";
+        rounded.Digits.assign(1, '0');
         return rounded;
     }
     if (kept >= SignificantDigits) {
@@ -82,7 +82,7 @@ TScaledDigits RoundScaled(double value, int decimals) {
         Increment(rounded.Digits);
     }
     if (rounded.Digits.empty()) {
-        rounded.Digits = "0";
+        rounded.Digits.assign(1, '0');
     }
     return rounded;
 }
