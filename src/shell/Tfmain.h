@@ -48,6 +48,9 @@ public:
     // Loads a project, comparison or old binary project file. The current records stay when
     // the file does not exist or cannot be read.
     bool LadeDatei(const QString& sDatei);
+    // Opens a file named when the program was started (from a file manager or a shell) as
+    // "Projekt öffnen" does, telling the user when it cannot be opened.
+    bool OpenFileAtStart(const QString& fileName);
 
     void lblNewClick();
     void btnLadenClick();
@@ -89,6 +92,8 @@ private:
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables
     // of its kind. False when cancelled or when the file cannot be loaded.
     bool OpenChosenFile(const QString& filter);
+    // Loads the file and the psi tables of its kind.
+    bool OpenWithTables(const QString& fileName);
 
     std::unique_ptr<TMainWindowWidgets> FWidgets;
     std::unique_ptr<QFileDialog> FDlgSave;

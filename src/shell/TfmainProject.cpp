@@ -64,11 +64,27 @@ bool Tfmain::OpenChosenFile(const QString& filter) {
     const auto dialog =
         CreateOpenDialog(this, filter, EditionData(GlobalSettings().Edition).ProjectFileExtension);
     const QString fileName = RunFileDialog(*dialog);
-    if (fileName.isEmpty() || !LadeDatei(fileName)) {
+    return !fileName.isEmpty() && OpenWithTables(fileName);
+}
+
+bool Tfmain::OpenWithTables(const QString& fileName) {
+    if (!LadeDatei(fileName)) {
         return false;
     }
     PsiTabellenLaden(FDatei.Fassade);
     return true;
+}
+
+bool Tfmain::OpenFileAtStart(const QString& fileName) {
+    return IgnoringErrors([&] {
+        const QString path = QFileInfo(fileName).absoluteFilePath();
+        if (!QFileInfo::exists(path)) {
+            // Opening from the dialog cannot name a missing file; a file manager or a shell can.
+            ShowOpenFailure(path, TFileResult::Failure(QStringLiteral("file not found")), {});
+            return false;
+        }
+        return OpenWithTables(path);
+    });
 }
 
 void Tfmain::btnLadenClick() {

@@ -16,6 +16,7 @@ namespace {
 struct TOptions {
     QString Screenshot; // render the main window (or a dialog) into this PNG and end
     QString Show;       // "info": the information box instead of the main window
+    QString File;       // a project or comparison file to open at start
 };
 
 TOptions ParseOptions(const QApplication& application) {
@@ -31,8 +32,12 @@ TOptions ParseOptions(const QApplication& application) {
                                   QStringLiteral("dialog"));
     parser.addOption(screenshot);
     parser.addOption(show);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A project or comparison file to open."),
+                                 QStringLiteral("[file]"));
     parser.process(application);
-    return {parser.value(screenshot), parser.value(show)};
+    const QStringList files = parser.positionalArguments();
+    return {parser.value(screenshot), parser.value(show), files.value(0)};
 }
 
 int TakeScreenshot(vitrano::Tfmain& mainWindow, const TOptions& options) {
@@ -47,6 +52,9 @@ int TakeScreenshot(vitrano::Tfmain& mainWindow, const TOptions& options) {
         target = &mainWindow.Sprache();
     }
     mainWindow.show();
+    if (!options.File.isEmpty()) {
+        mainWindow.OpenFileAtStart(options.File);
+    }
     if (const auto written = vitrano::SaveScreenshot(*target, options.Screenshot); !written.Ok()) {
         std::fprintf(stderr, "%s: cannot write the picture: %s\n", qPrintable(options.Screenshot),
                      qPrintable(written.Error));
@@ -74,5 +82,8 @@ int main(int argc, char* argv[]) {
         return TakeScreenshot(mainWindow, options);
     }
     mainWindow.showMaximized();
+    if (!options.File.isEmpty()) {
+        mainWindow.OpenFileAtStart(options.File);
+    }
     return QApplication::exec();
 }

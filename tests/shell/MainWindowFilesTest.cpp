@@ -5,6 +5,7 @@
 #include "shell/ProjectKind.h"
 #include "shell/Tfmain.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -56,6 +57,26 @@ TEST_F(MainWindowFilesTest, OpensAProjectWithAnUpperCaseExtensionAndSavesItInPla
     EXPECT_EQ(saved.Objektdaten.Firma, QStringLiteral("Neue Firma"));
     EXPECT_TRUE(window.ProjectSaved());
     EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
+TEST_F(MainWindowFilesTest, AFileNamedAtStartIsOpenedAsFromTheOpenDialog) {
+    const QString path = CopyFixture(QStringLiteral("Start.xucw"));
+    Tfmain window;
+    window.show();
+    const QString relative = QDir::current().relativeFilePath(path);
+    EXPECT_TRUE(window.OpenFileAtStart(relative));
+    EXPECT_EQ(window.ProjectKind(), ProjectKind::Fassade);
+    EXPECT_EQ(GlobalSettings().CurrentProjectFile, path);
+    EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle + " -- " + path);
+    EXPECT_TRUE(Responder.Messages().empty());
+
+    Tfmain other;
+    other.show();
+    EXPECT_FALSE(other.OpenFileAtStart(PathOf("fehlt.xucw")));
+    ASSERT_EQ(Responder.Messages().size(), 1U);
+    EXPECT_EQ(Responder.Messages()[0].Identifier, QStringLiteral("strDateiNichtGeoeffnet"));
+    EXPECT_TRUE(Responder.Messages()[0].Text.contains(PathOf("fehlt.xucw")));
+    EXPECT_EQ(other.ProjectKind(), ProjectKind::None);
 }
 
 TEST_F(MainWindowFilesTest, LegacyProjectAsksForAnXmlNameOnSave) {

@@ -72,4 +72,19 @@ TEST(Screenshot, FailedWriteKeepsThePreviousPictureAndNamesTheReason) {
     EXPECT_EQ(vitrano::test::FileBytes(picture), previous);
 }
 
+TEST(Screenshot, AFileNamedOnTheCommandLineIsOpened) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("shot.png"));
+    const QString project = QStringLiteral(VITRANO_TEST_DATA_DIR "/files/small-window.xucw");
+    QString errors;
+    EXPECT_EQ(RunProgram({QStringLiteral("--screenshot"), picture, project}, &errors), 0);
+    EXPECT_FALSE(errors.contains(QStringLiteral("nicht geöffnet"))) << errors.toStdString();
+
+    const QString missing = folder.filePath(QStringLiteral("fehlt.xucw"));
+    EXPECT_EQ(RunProgram({QStringLiteral("--screenshot"), picture, missing}, &errors), 0);
+    EXPECT_TRUE(errors.contains(QStringLiteral("Die Datei konnte nicht geöffnet werden.")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(missing)) << errors.toStdString();
+}
+
 } // namespace
