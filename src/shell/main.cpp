@@ -5,6 +5,7 @@
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/common/DialogSeam.h"
+#include "ui/common/QtTranslations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
     // their own fixed formats.
     QLocale::setDefault(QLocale::system());
     vitrano::StartLocalisation();
+    vitrano::InstallQtTranslations(vitrano::GlobalSettings().LanguageFolder);
     vitrano::RouteUserMessagesToDialogs();
 
     vitrano::Tfmain mainWindow;
