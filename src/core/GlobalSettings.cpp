@@ -1,5 +1,6 @@
 #include "core/GlobalSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <filesystem>
 #include <system_error>
@@ -30,6 +31,19 @@ QString WithTrailingSlash(QString folder) {
 QString ExecutableFolder() {
     // Paths are bytes in the local 8-bit encoding; QFile knows how to turn them into text.
     return WithTrailingSlash(QFile::decodeName(ExecutableFolderPath().c_str()));
+}
+
+QString DataFolderFor(const QString& executableFolder) {
+    // The language settings are the one data file every run reads.
+    const auto holdsData = [](const QString& folder) {
+        return QFile::exists(folder + QStringLiteral("sprache.ini"));
+    };
+    const QString beside = WithTrailingSlash(executableFolder);
+    if (holdsData(beside)) {
+        return beside;
+    }
+    const QString installed = QDir::cleanPath(beside + QStringLiteral("../share/vitrano")) + u'/';
+    return holdsData(installed) ? installed : beside;
 }
 
 QString CurrentProgramVersion() {

@@ -11,13 +11,18 @@ namespace vitrano {
 // determined.
 QString ExecutableFolder();
 
+// Where the program finds its data files for an executable in the given folder: beside it (the
+// build tree, a folder the user unpacked), or in share/vitrano/ of the installation prefix
+// (bin/../share/vitrano/). Beside it when neither holds the data.
+QString DataFolderFor(const QString& executableFolder);
+
 // The program version; the title band shows its first three characters.
 QString CurrentProgramVersion();
 
 // The process-wide settings. The member initialisers are the start values. Folders use '/' and
 // end with '/'.
 struct TGlobalSettings {
-    QString ProgramFolder = ExecutableFolder(); // folder of the data files, ends with '/'
+    QString ProgramFolder = DataFolderFor(ExecutableFolder()); // the data files, ends with '/'
     // Data folder of the chosen language relative to ProgramFolder, e.g. "de/" or
     // "en/" (tables, information pictures and texts).
     QString LanguageFolder = QStringLiteral("de/");

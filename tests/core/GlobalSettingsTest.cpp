@@ -1,5 +1,8 @@
 #include "core/GlobalSettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vitrano {
@@ -84,6 +87,21 @@ TEST_F(GlobalSettingsTest, StartupFollowsAChangedProgramFolder) {
     EXPECT_EQ(UpdateFolderFor(settings), QStringLiteral("/opt/vitrano/update/"));
     EXPECT_TRUE(settings.InAssistant);
     EXPECT_FALSE(settings.InsertingWindow);
+}
+
+TEST(DataFolder, BesideTheProgramOrInTheInstallationsShareFolder) {
+    QTemporaryDir root;
+    const QString base = root.path() + u'/';
+    for (const char* folder : {"build/bin", "usr/bin", "usr/share/vitrano", "bare/bin"}) {
+        ASSERT_TRUE(QDir().mkpath(base + QString::fromLatin1(folder)));
+    }
+    for (const char* file : {"build/bin/sprache.ini", "usr/share/vitrano/sprache.ini"}) {
+        QFile ini(base + QString::fromLatin1(file));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(DataFolderFor(base + "build/bin"), base + "build/bin/");
+    EXPECT_EQ(DataFolderFor(base + "usr/bin/"), base + "usr/share/vitrano/");
+    EXPECT_EQ(DataFolderFor(base + "bare/bin"), base + "bare/bin/");
 }
 
 } // namespace
