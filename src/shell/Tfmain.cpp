@@ -48,7 +48,6 @@ Tfmain::~Tfmain() {
 
 void Tfmain::BuildWidgets() {
     BuildMainWindowWidgets(*this, *FWidgets);
-    FDlgSave = CreateSaveDialog(this, QString(), QString());
     for (QPushButton* button :
          {FWidgets->lblNew, FWidgets->btnSpeichern, FWidgets->BObjektdaten, FWidgets->Beditor}) {
         button->setEnabled(false);

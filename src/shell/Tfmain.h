@@ -40,7 +40,8 @@ public:
     // Default extension and filter of the shared save dialog: the edition's project files, or
     // comparison files when the project is a comparison and ignoreWES is false.
     void SetSaveDlgExtension(bool ignoreWES);
-    QFileDialog& DlgSave() { return *FDlgSave; }
+    // The shared save dialog, created when first needed (most runs never save).
+    QFileDialog& DlgSave();
     TFRSprache& Sprache() { return *FSprache; }
     // Asks to save, lets the user choose a comparison file and loads it. False when the dialog
     // was cancelled or the file could not be loaded.

@@ -141,12 +141,19 @@ void Tfmain::ShowOpenFailure(const QString& fileName, const TFileResult& result,
                              TMessageKind::Error);
 }
 
+QFileDialog& Tfmain::DlgSave() {
+    if (!FDlgSave) {
+        FDlgSave = CreateSaveDialog(this, QString(), QString());
+    }
+    return *FDlgSave;
+}
+
 void Tfmain::SetSaveDlgExtension(bool ignoreWES) {
     const TEdition edition = GlobalSettings().Edition;
     const TSaveFileKind kind = !ignoreWES && FProjectKind == ProjectKind::WindowEnergySaving
                                    ? TSaveFileKind::Comparison
                                    : TSaveFileKind::Project;
-    SetFileDialogFilter(*FDlgSave, SaveFilter(edition, kind), SaveFileExtension(edition, kind));
+    SetFileDialogFilter(DlgSave(), SaveFilter(edition, kind), SaveFileExtension(edition, kind));
 }
 
 bool Tfmain::SaveCurrentRecord(const QString& fileName) {
@@ -188,7 +195,7 @@ void Tfmain::btnSpeichernClick() {
         SetSaveDlgExtension(false);
         QString fileName = settings.CurrentProjectFile;
         if (fileName.isEmpty()) {
-            fileName = FileNameToSave(RunFileDialog(*FDlgSave));
+            fileName = FileNameToSave(RunFileDialog(DlgSave()));
         }
         if (!fileName.isEmpty()) {
             if (!SaveCurrentRecord(fileName)) {
