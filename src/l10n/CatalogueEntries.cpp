@@ -165,7 +165,8 @@ constexpr TCatalogueEntry Entries[] = {
     TCatalogueEntry{u"lZeile4Text",
                     u"Die Berechnung erfolgt nach Ihren Eingaben und den zum Stand 03/2007 "
                     u"gültigen Normen. Für die Richtigkeit der Eingaben und für Folgen aus der "
-                    u"Verwendung der Ergebnisse wird keine Haftung übernommen. Vitrano v"},
+                    u"Verwendung der Ergebnisse wird keine Haftung übernommen.",
+                    true},
     TCatalogueEntry{u"lDetailsExpertenausdruck", u"Details siehe Expertenausdruck"},
     TCatalogueEntry{u"lAussenmass", u"Außenmaß"},
     TCatalogueEntry{u"lBreitea", u"Breite a"},

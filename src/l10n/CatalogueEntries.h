@@ -9,6 +9,9 @@ namespace vitrano {
 struct TCatalogueEntry {
     QStringView Identifier;
     QStringView German;
+    // The caption is the (translated) text followed by " ", the product name of the edition and
+    // " v", e.g. "... übernommen. Belvaro v"; only the text itself is looked up for translation.
+    bool EndsWithProductName = false;
 };
 
 // Every message, in catalogue order.

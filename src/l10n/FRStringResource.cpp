@@ -18,10 +18,11 @@ void ForEachEntry(Visit visit) {
 
 } // namespace
 
-TFRStringResource::TFRStringResource() {
+TFRStringResource::TFRStringResource(TEdition edition)
+    : FProductName(EditionProgramTitle(edition)) {
     ForEachEntry([this](const TCatalogueEntry& entry) {
         FIndex.insert(entry.Identifier.toString(), FCaptions.size());
-        FCaptions.append(entry.German.toString());
+        FCaptions.append(WithProductName(entry, entry.German.toString()));
     });
 }
 
@@ -29,8 +30,14 @@ void TFRStringResource::Uebersetzen(Tlanguage& translator) {
     qsizetype index = 0;
     ForEachEntry([&](const TCatalogueEntry& entry) {
         const QString german = entry.German.toString();
-        FCaptions[index++] = translator.Uebersetzen() ? translator.Uebersetze(german) : german;
+        FCaptions[index++] = WithProductName(
+            entry, translator.Uebersetzen() ? translator.Uebersetze(german) : german);
     });
+}
+
+QString TFRStringResource::WithProductName(const TCatalogueEntry& entry,
+                                           const QString& text) const {
+    return entry.EndsWithProductName ? text + u' ' + FProductName + QStringLiteral(" v") : text;
 }
 
 QString TFRStringResource::Caption(QAnyStringView identifier) const {

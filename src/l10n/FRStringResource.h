@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Edition.h"
+
 #include <QAnyStringView>
 #include <QHash>
 #include <QString>
@@ -8,12 +10,14 @@
 namespace vitrano {
 
 class Tlanguage;
+struct TCatalogueEntry;
 
 // The message catalogue: every text the program shows to the user, read by identifier. Its
-// captions are the German texts, or their translations once translated.
+// captions are the German texts, or their translations once translated; texts that end with
+// the product name get the name of the edition given.
 class TFRStringResource {
 public:
-    TFRStringResource();
+    explicit TFRStringResource(TEdition edition = BuildEdition());
 
     // Captions := the German texts, translated when the translator is active. Always starts from
     // the German texts, so translating twice gives the same captions.
@@ -26,6 +30,9 @@ public:
     int Count() const { return static_cast<int>(FCaptions.size()); }
 
 private:
+    QString WithProductName(const TCatalogueEntry& entry, const QString& text) const;
+
+    QString FProductName;             // the edition's program title
     QHash<QString, qsizetype> FIndex; // by identifier
     QStringList FCaptions;            // in catalogue order
 };

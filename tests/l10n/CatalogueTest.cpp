@@ -8,6 +8,8 @@
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace vitrano {
 namespace {
@@ -406,6 +408,53 @@ TEST_F(ShippedLanguage, FrenchStartFallsBackToEnglishForMissingTexts) {
     EXPECT_EQ(Msg("strZeile"), QStringLiteral("Ligne"));
     EXPECT_EQ(Msg("lTi"), QStringLiteral("Ti (temperature inside)"));
     EXPECT_EQ(GlobalSettings().LanguageFolder, QStringLiteral("fr/"));
+}
+
+// The liability note names the product of the edition after its fixed text, which alone is
+// translated; the same text with every edition's name.
+TEST_F(ShippedLanguage, LiabilityNoteEndsWithTheProductNameOfTheEdition) {
+    Install("[Language]\nactive=81\n81=deutsch.txt\n44=english.txt\n33=francais.txt\n");
+    const QString deutsch = QString::fromUtf8(
+        "Die Berechnung erfolgt nach Ihren Eingaben und den zum Stand 03/2007 gültigen Normen. "
+        "Für die Richtigkeit der Eingaben und für Folgen aus der Verwendung der Ergebnisse wird "
+        "keine Haftung übernommen.");
+    const QString englisch = QStringLiteral(
+        "The calculation follows your input and the standards valid at 03/2007. No liability is "
+        "accepted for the correctness of the input or for consequences of using the results.");
+    struct TSprache {
+        const char* Datei; // nullptr: not translated
+        QString Text;
+    };
+    // French has no line of its own yet and falls back to English.
+    const TSprache sprachen[] = {
+        {nullptr, deutsch}, {"english.txt", englisch}, {"francais.txt", englisch}};
+    const std::pair<TEdition, QString> editionen[] = {
+        {TEdition::Vitrano, QStringLiteral("Vitrano")},
+        {TEdition::Belvaro, QStringLiteral("Belvaro")},
+        {TEdition::Morvena, QStringLiteral("Belvaro Morvena")}};
+    for (const TSprache& sprache : sprachen) {
+        Tlanguage translator;
+        if (sprache.Datei != nullptr) {
+            translator.SetSprachDatei(PathOf(QString::fromUtf8(sprache.Datei)));
+            ASSERT_TRUE(translator.Uebersetzen());
+        }
+        for (const auto& [edition, name] : editionen) {
+            SCOPED_TRACE(std::string(sprache.Datei != nullptr ? sprache.Datei : "deutsch") + " / " +
+                         name.toStdString());
+            TFRStringResource katalog(edition);
+            const QString erwartet = sprache.Text + u' ' + name + QStringLiteral(" v");
+            if (sprache.Datei == nullptr) {
+                EXPECT_EQ(katalog.Caption("lZeile4Text"), erwartet);
+            }
+            katalog.Uebersetzen(translator);
+            EXPECT_EQ(katalog.Caption("lZeile4Text"), erwartet);
+            // Translating again starts from the German text: the name is not added twice.
+            katalog.Uebersetzen(translator);
+            EXPECT_EQ(katalog.Caption("lZeile4Text"), erwartet);
+            // Other texts stay as they are.
+            EXPECT_FALSE(katalog.Caption("lText").endsWith(name + QStringLiteral(" v")));
+        }
+    }
 }
 
 TEST_F(ShippedLanguage, GermanStartKeepsTheDesignTexts) {
