@@ -5,6 +5,7 @@
 #include "l10n/LanguageList.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -330,14 +331,85 @@ TEST(Catalogue, GivesTheGermanTextsUntranslated) {
     EXPECT_EQ(Msg(u"strZeile"), QStringLiteral("Zeile"));
 }
 
-TEST(ShippedLanguageFiles, EnglishCoversEveryCatalogueText) {
-    TDictionary english;
-    ASSERT_TRUE(Tlanguage::SprachdateiLesen(ProgramData + "english.txt", english));
-    for (const auto entries : {CatalogueEntries(), AddedCatalogueEntries()}) {
-        for (const TCatalogueEntry& entry : entries) {
-            SCOPED_TRACE(entry.Identifier.toString().toStdString());
-            const QString german = TDictionary::WithoutMarks(entry.German.toString());
-            EXPECT_FALSE(english.TranslationFor(german).isEmpty());
+// The shipped translations: English, the fallback of every language, and French.
+const char* const TranslationFiles[] = {"english.txt", "francais.txt"};
+
+TEST(ShippedLanguageFiles, EveryTranslationCoversEveryCatalogueText) {
+    for (const char* file : TranslationFiles) {
+        SCOPED_TRACE(file);
+        TDictionary dictionary;
+        ASSERT_TRUE(Tlanguage::SprachdateiLesen(ProgramData + file, dictionary));
+        for (const auto entries : {CatalogueEntries(), AddedCatalogueEntries()}) {
+            for (const TCatalogueEntry& entry : entries) {
+                SCOPED_TRACE(entry.Identifier.toString().toStdString());
+                const QString german = TDictionary::WithoutMarks(entry.German.toString());
+                EXPECT_FALSE(dictionary.TranslationFor(german).isEmpty());
+            }
+        }
+    }
+}
+
+// The pairs of a shipped language file as written, before the dictionary drops the "&".
+std::vector<std::pair<QString, QString>> SprachPaare(const char* file) {
+    QFile datei(ProgramData + file);
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << file;
+    QString text = QString::fromUtf8(datei.readAll());
+    if (text.startsWith(QChar(0xFEFF))) {
+        text.remove(0, 1);
+    }
+    std::vector<std::pair<QString, QString>> paare;
+    for (const QString& zeile : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QString deutsch;
+        QString uebersetzung;
+        EXPECT_TRUE(Tlanguage::SprachzeileZerlegen(zeile, deutsch, uebersetzung))
+            << zeile.toStdString();
+        paare.emplace_back(deutsch, uebersetzung);
+    }
+    return paare;
+}
+
+// A translated form translated once more keeps its texts: no translation is itself a German
+// text that translates to something else.
+TEST(ShippedLanguageFiles, TranslationsStayWhenTranslatedAgain) {
+    for (const char* file : TranslationFiles) {
+        SCOPED_TRACE(file);
+        TDictionary dictionary;
+        ASSERT_TRUE(Tlanguage::SprachdateiLesen(ProgramData + file, dictionary));
+        for (const auto& [deutsch, uebersetzung] : SprachPaare(file)) {
+            const QString wieder = dictionary.TranslationFor(uebersetzung);
+            EXPECT_TRUE(wieder.isEmpty() || wieder == TDictionary::WithoutMarks(uebersetzung))
+                << uebersetzung.toStdString() << " -> " << wieder.toStdString();
+        }
+    }
+}
+
+// The French lines keep what the German texts carry beyond their words: accelerator marks,
+// report-variable references such as "[dU]", the leading "<" and the closing punctuation.
+TEST(ShippedLanguageFiles, FrenchKeepsMarksReferencesAndPunctuation) {
+    const auto paare = SprachPaare("francais.txt");
+    ASSERT_GE(paare.size(), 250U);
+    const QRegularExpression verweis(QStringLiteral("\\[[A-Za-z]+\\]"));
+    const QString satzende = QStringLiteral(".:?!=>");
+    for (const auto& [deutsch, franzoesisch] : paare) {
+        SCOPED_TRACE(deutsch.toStdString());
+        const QString de = deutsch.trimmed();
+        const QString fr = franzoesisch.trimmed();
+        ASSERT_FALSE(fr.isEmpty());
+        EXPECT_EQ(fr.count(u'&'), de.count(u'&')) << fr.toStdString();
+        QStringList verweiseDe;
+        for (const auto& treffer : verweis.globalMatch(de)) {
+            verweiseDe << treffer.captured();
+        }
+        QStringList verweiseFr;
+        for (const auto& treffer : verweis.globalMatch(fr)) {
+            verweiseFr << treffer.captured();
+        }
+        EXPECT_EQ(verweiseFr, verweiseDe) << fr.toStdString();
+        EXPECT_EQ(fr.startsWith(u'<'), de.startsWith(u'<')) << fr.toStdString();
+        if (satzende.contains(de.back())) {
+            EXPECT_EQ(fr.back(), de.back()) << fr.toStdString();
+        } else {
+            EXPECT_FALSE(satzende.contains(fr.back())) << fr.toStdString();
         }
     }
 }
@@ -401,8 +473,30 @@ TEST_F(ShippedLanguage, EnglishStartTranslatesTheCatalogue) {
     EXPECT_EQ(Msg("strZeile"), QStringLiteral("Zeile"));
 }
 
+TEST_F(ShippedLanguage, FrenchStartTranslatesTheCatalogue) {
+    Install("[Language]\nactive=33\n81=deutsch.txt\n33=francais.txt\n");
+    StartLocalisation();
+
+    EXPECT_TRUE(Translator().Uebersetzen());
+    EXPECT_EQ(Msg("strZeile"), QStringLiteral("Ligne"));
+    EXPECT_EQ(Msg("lTi"), QString::fromUtf8("Ti (température intérieure)"));
+    EXPECT_EQ(Msg("Lnext"), QStringLiteral("Suivant >"));
+    EXPECT_EQ(Msg("strPfosten"), QStringLiteral("Montant"));
+    EXPECT_EQ(Msg("lVerschraubungAufschlag"),
+              QString::fromUtf8("Le vissage des profilés de façade a été pris en compte par une "
+                                "majoration forfaitaire de dUf = [dU] W/m²K."));
+    EXPECT_EQ(GlobalSettings().LanguageFolder, QStringLiteral("fr/"));
+}
+
 TEST_F(ShippedLanguage, FrenchStartFallsBackToEnglishForMissingTexts) {
     Install("[Language]\nactive=33\n81=deutsch.txt\n33=francais.txt\n");
+    // The shipped French file without its line for "Ti (Temperatur innen)".
+    QByteArray french = Read(QStringLiteral("francais.txt"));
+    const QByteArray line = QByteArrayLiteral("Ti (Temperatur innen)||");
+    const qsizetype start = french.indexOf(line);
+    ASSERT_GE(start, 0);
+    french.remove(start, french.indexOf("\r\n", start) + 2 - start);
+    Write(QStringLiteral("francais.txt"), french);
     StartLocalisation();
 
     EXPECT_EQ(Msg("strZeile"), QStringLiteral("Ligne"));
@@ -425,9 +519,12 @@ TEST_F(ShippedLanguage, LiabilityNoteEndsWithTheProductNameOfTheEdition) {
         const char* Datei; // nullptr: not translated
         QString Text;
     };
-    // French has no line of its own yet and falls back to English.
+    const QString franzoesisch = QStringLiteral(
+        "Le calcul repose sur vos saisies et sur les normes en vigueur en 03/2007. Aucune "
+        "responsabilité n'est assumée quant à l'exactitude des saisies ni aux conséquences de "
+        "l'utilisation des résultats.");
     const TSprache sprachen[] = {
-        {nullptr, deutsch}, {"english.txt", englisch}, {"francais.txt", englisch}};
+        {nullptr, deutsch}, {"english.txt", englisch}, {"francais.txt", franzoesisch}};
     const std::pair<TEdition, QString> editionen[] = {
         {TEdition::Vitrano, QStringLiteral("Vitrano")},
         {TEdition::Belvaro, QStringLiteral("Belvaro")},

@@ -9,46 +9,67 @@
 namespace vitrano {
 namespace {
 
-class TranslationCoverageTest : public test::ShellTest {};
-
-// Every caption of the forms built so far has an English line, so that a partial language
-// file falls back to English instead of showing German. Only names, addresses and numbers
-// stay as they are.
-TEST_F(TranslationCoverageTest, EnglishFileCoversEveryCaptionOfTheForms) {
-    for (const char* name : {"english.txt", "francais.txt"}) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VITRANO_DATA_DIR "/") + QString::fromLatin1(name),
-                                PathOf(QString::fromLatin1(name))));
-    }
-    Translator().SetSprachDatei(PathOf("francais.txt"));
-    ASSERT_TRUE(Translator().Uebersetzen());
-    FRStringResource().Uebersetzen(Translator());
-    {
-        Tfmain window;
-        window.show();
-        TInfoBox info(&window);
-        info.show();
-        TFRSprache sprache(&window);
-    }
-
-    const TGlobalSettings& settings = GlobalSettings();
-    QStringList asIs{settings.ProgramTitle + " " + settings.ProgramVersion.left(3),
-                     settings.ProgramTitle + " ©",
-                     "Version: " + settings.ProgramVersion,
-                     ContactData().Phone,
-                     ContactData().WebSite,
-                     ContactData().SupportMail};
-    asIs << ContactData().MakerLines;
-    for (const TPartner& partner : ContactData().Partners) {
-        asIs << partner.Name << partner.WebSite;
-    }
-    QStringList missing;
-    for (const QString& text : Translator().DefaultDictionary().Untranslated()) {
-        if (!asIs.contains(text)) {
-            missing << text;
+// Started with one shipped language file active; the forms built so far are created, shown and
+// translated.
+class TranslationCoverageTest : public test::ShellTest,
+                                public testing::WithParamInterface<const char*> {
+protected:
+    // The German texts of the forms and the catalogue that the active file lacks. Only names,
+    // addresses and numbers stay as they are.
+    QStringList MissingAfterBuildingTheForms() {
+        for (const char* name : {"english.txt", "francais.txt"}) {
+            EXPECT_TRUE(
+                QFile::copy(QStringLiteral(VITRANO_DATA_DIR "/") + QString::fromLatin1(name),
+                            PathOf(QString::fromLatin1(name))));
         }
+        Translator().SetSprachDatei(PathOf(QString::fromLatin1(GetParam())));
+        EXPECT_TRUE(Translator().Uebersetzen());
+        FRStringResource().Uebersetzen(Translator());
+        {
+            Tfmain window;
+            window.show();
+            TInfoBox info(&window);
+            info.show();
+            TFRSprache sprache(&window);
+        }
+
+        const TGlobalSettings& settings = GlobalSettings();
+        QStringList asIs{settings.ProgramTitle + " " + settings.ProgramVersion.left(3),
+                         settings.ProgramTitle + " ©",
+                         "Version: " + settings.ProgramVersion,
+                         ContactData().Phone,
+                         ContactData().WebSite,
+                         ContactData().SupportMail};
+        asIs << ContactData().MakerLines;
+        for (const TPartner& partner : ContactData().Partners) {
+            asIs << partner.Name << partner.WebSite;
+        }
+        QStringList missing;
+        // The active file's own dictionary: a text it lacks would show in English (or German).
+        for (const QString& text : Translator().Dictionary().Untranslated()) {
+            if (!asIs.contains(text)) {
+                missing << text;
+            }
+        }
+        return missing;
     }
+};
+
+// Every caption of the forms built so far and every catalogue message has a line in each
+// shipped language file: English, so that a partial language file falls back to English instead
+// of showing German, and French, so that the French interface is French throughout.
+TEST_P(TranslationCoverageTest, FileCoversEveryCaptionOfTheForms) {
+    const QStringList missing = MissingAfterBuildingTheForms();
+    // The catalogue went through the active file.
+    EXPECT_NE(Msg("strZeile"), QStringLiteral("Zeile"));
     EXPECT_TRUE(missing.isEmpty()) << missing.join(" | ").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedLanguages, TranslationCoverageTest, testing::Values("english.txt", "francais.txt"),
+    [](const testing::TestParamInfo<const char*>& parameter) {
+        return QString::fromLatin1(parameter.param).section(QLatin1Char('.'), 0, 0).toStdString();
+    });
 
 } // namespace
 } // namespace vitrano
