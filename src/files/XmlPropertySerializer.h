@@ -16,8 +16,10 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <charconv>
 #include <exception>
 #include <functional>
+#include <string_view>
 
 namespace vitrano {
 
@@ -79,18 +81,36 @@ public:
     QByteArray GenerateDTD(const C& object) const;
 
 private:
+    // The UTF-8 bytes of the document, written in place: no text is built
+    // and freed on the way.
     struct Output {
-        QString text;
-        QString lineBreak;
-        QString indent;
+        QByteArray bytes;
+        bool formatted = true;
 
-        void Line(int level, const QString& content) {
-            text += lineBreak;
-            for (int i = 0; i < level; ++i) {
-                text += indent;
+        // A line break and one tab per level, where the output is formatted.
+        void Line(int level) {
+            if (formatted) {
+                bytes.append("\r\n", 2);
+                bytes.append(level, '\t');
             }
-            text += content;
         }
+        // Names are Latin-1.
+        void Name(std::string_view name);
+        void Text(QStringView text);
+        void OpenTag(std::string_view name) {
+            bytes.append('<');
+            Name(name);
+            bytes.append('>');
+        }
+        void CloseTag(std::string_view name) {
+            bytes.append("</", 2);
+            Name(name);
+            bytes.append('>');
+        }
+        // Room for at most `most` more bytes, to be written at the pointer
+        // returned and ended with Trim.
+        char* Extend(qsizetype most);
+        void Trim(const char* end) { bytes.resize(end - bytes.constData()); }
     };
 
     // An element inside an object's body, found from its opening tag.
@@ -112,8 +132,9 @@ private:
     template <class P, class Owner>
     void WriteProperty(const P& property, const Owner& object, int level, Output& out) const;
     template <class T>
-    QString ValueText(const T& value) const;
-    QString EscapedForWriting(const QString& text) const;
+    void WriteValue(const T& value, Output& out) const;
+    void WriteText(QStringView text, Output& out) const;
+    QString EscapedForWriting(QStringView text) const;
 
     // Reading. Positions index FText; "end" is the start of the enclosing
     // element's closing tag, and nothing is searched beyond it.
@@ -146,20 +167,19 @@ private:
 template <PublishedClass C>
 QByteArray TXmlPropertySerializer::Serialize(const C& object) const {
     Output out;
-    if (GenerateFormattedXML) {
-        out.lineBreak = QStringLiteral("\r\n");
-        out.indent = QStringLiteral("\t");
-    }
+    out.formatted = GenerateFormattedXML;
+    out.bytes.reserve(64 * 1024);
     QString header = OnGetXMLHeader ? OnGetXMLHeader() : QString();
     if (header.isEmpty()) {
         header = DefaultXMLHeader;
     }
-    out.text += header;
-    const QString className = QString::fromLatin1(C::ClassName.data(), C::ClassName.size());
-    out.Line(0, QLatin1Char('<') + className + QLatin1Char('>'));
+    out.Text(header);
+    out.Line(0);
+    out.OpenTag(C::ClassName);
     WriteObject(object, 1, out);
-    out.Line(0, QStringLiteral("</") + className + QLatin1Char('>'));
-    return out.text.toUtf8();
+    out.Line(0);
+    out.CloseTag(C::ClassName);
+    return out.bytes;
 }
 
 template <PublishedClass C>
@@ -175,58 +195,67 @@ template <class P, class Owner>
 void TXmlPropertySerializer::WriteProperty(const P& property, const Owner& object, int level,
                                            Output& out) const {
     using T = typename P::ValueType;
-    const QString name = QString::fromLatin1(property.name.data(), property.name.size());
-    const QString open = QLatin1Char('<') + name + QLatin1Char('>');
-    const QString close = QStringLiteral("</") + name + QLatin1Char('>');
     if constexpr (P::Kind == PropertyKind::Collection) {
         const T& collection = property.Get(object);
         const int itemLevel = WrapCollections ? level + 1 : level;
         if (WrapCollections) {
-            out.Line(level, open);
+            out.Line(level);
+            out.OpenTag(property.name);
         }
         WriteObject(collection, itemLevel, out);
-        const auto& itemName = T::ItemType::ClassName;
-        const QString itemClass = QString::fromLatin1(itemName.data(), itemName.size());
         for (int i = 0; i < collection.Count(); ++i) {
-            out.Line(itemLevel, QLatin1Char('<') + itemClass + QLatin1Char('>'));
+            out.Line(itemLevel);
+            out.OpenTag(T::ItemType::ClassName);
             WriteObject(collection.GetItem(i), itemLevel + 1, out);
-            out.Line(itemLevel, QStringLiteral("</") + itemClass + QLatin1Char('>'));
+            out.Line(itemLevel);
+            out.CloseTag(T::ItemType::ClassName);
         }
         if (WrapCollections) {
-            out.Line(level, close);
+            out.Line(level);
+            out.CloseTag(property.name);
         }
     } else if constexpr (P::Kind == PropertyKind::Object) {
-        out.Line(level, open);
+        out.Line(level);
+        out.OpenTag(property.name);
         WriteObject(property.Get(object), level + 1, out);
-        out.Line(level, close);
+        out.Line(level);
+        out.CloseTag(property.name);
     } else {
-        QString text = ValueText(property.Get(object));
-        if (ExcludeEmptyValues && text.isEmpty()) {
-            return;
-        }
-        if constexpr (P::Kind == PropertyKind::Integer || P::Kind == PropertyKind::Boolean) {
-            // Compared with the decimal text of the default, as the format
-            // always did: Booleans ("True"/"False") are therefore never left out.
-            const QString defaultText =
-                QString::number(static_cast<long long>(property.declaredDefault));
-            if (ExcludeDefaultValues && text == defaultText) {
+        const T& value = property.Get(object);
+        if constexpr (P::Kind == PropertyKind::String) {
+            if (ExcludeEmptyValues && value.isEmpty()) {
                 return;
             }
         }
-        out.Line(level, open + EscapedForWriting(text) + close);
+        if constexpr (P::Kind == PropertyKind::Integer) {
+            // Compared with the declared default as the decimal text of both,
+            // as the format always did: Booleans ("True"/"False") are
+            // therefore never left out.
+            if (ExcludeDefaultValues && value == property.declaredDefault) {
+                return;
+            }
+        }
+        out.Line(level);
+        out.OpenTag(property.name);
+        WriteValue(value, out);
+        out.CloseTag(property.name);
     }
 }
 
 template <class T>
-QString TXmlPropertySerializer::ValueText(const T& value) const {
+void TXmlPropertySerializer::WriteValue(const T& value, Output& out) const {
     if constexpr (std::is_same_v<T, bool>) {
-        return BoolToText(value);
+        out.bytes.append(value ? QByteArrayView("True") : QByteArrayView("False"));
     } else if constexpr (std::is_same_v<T, int>) {
-        return QString::number(value);
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        out.bytes.append(digits, result.ptr - digits);
     } else if constexpr (std::is_same_v<T, double>) {
-        return FloatToText(value, NumberFormat);
+        char16_t text[FloatTextCapacity];
+        const qsizetype length = FloatToChars(value, NumberFormat.DecimalSeparator, text);
+        WriteText(QStringView(text, length), out);
     } else {
-        return value;
+        WriteText(value, out);
     }
 }
 

@@ -89,6 +89,46 @@ TEST(Serializer, WithoutEscapingTextIsWrittenVerbatimAsOldFilesHaveIt) {
     EXPECT_EQ(loaded.Objektdaten.Firma, QStringLiteral("Glas & Fenster <GmbH>"));
 }
 
+QString FromUnits(std::initializer_list<char16_t> units) {
+    return QString(reinterpret_cast<const QChar*>(units.begin()), std::ssize(units));
+}
+
+TEST(Serializer, TextsAreWrittenAsUtf8WithUnpairedSurrogatesAsQuestionMarks) {
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Müller € 5"), QByteArray("M\xC3\xBCller \xE2\x82\xAC 5")},
+        {FromUnits({0x7F, 0x80, 0x7FF, 0x800, 0xFFFF}),
+         QByteArray("\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF")},
+        {FromUnits({u'a', 0, u'b'}), QByteArray("a\0b", 3)},
+        {FromUnits({0xD83D, 0xDE00}), QByteArray("\xF0\x9F\x98\x80")},
+        {FromUnits({u'a', 0xD800}), QByteArray("a?")},
+        {FromUnits({0xDC00, 0xD800, u'b'}), QByteArray("??b")},
+        {FromUnits({0xD800, 0xD83D, 0xDE00}), QByteArray("?\xF0\x9F\x98\x80")},
+        // Escaping puts "&lt;" after the surrogate; it stays a '?'.
+        {FromUnits({0xD800, u'<'}), QByteArray("?&lt;")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        TObjektdaten daten;
+        daten.Firma = c.text;
+        const QByteArray text = FileLikeSerializer(TNumberFormat::Point()).Serialize(daten);
+        EXPECT_TRUE(text.contains("<Firma>" + c.bytes + "</Firma>"));
+    }
+
+    TXmlPropertySerializer serializer;
+    serializer.DefaultXMLHeader = QStringLiteral("<?Kopf ü?>");
+    serializer.NumberFormat = {QChar(0x066B), QLatin1Char(' ')}; // Arabic decimal separator
+    TFassadenSatz satz;
+    satz.Gesamtbreite = 1.25;
+    const QByteArray text = serializer.Serialize(satz);
+    EXPECT_TRUE(text.startsWith("<?Kopf \xC3\xBC?>\r\n<TFassadenSatz>"));
+    EXPECT_TRUE(text.contains("<Gesamtbreite>1\xD9\xAB"
+                              "25</Gesamtbreite>"));
+}
+
 TEST(Serializer, ReplaceReservedSymbolsTouchesOnlyAngleBrackets) {
     TObjektdaten daten;
     daten.Firma = QStringLiteral("<a&b>");
