@@ -1,5 +1,6 @@
 #include "files/XmlPropertySerializer.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <iterator>
 
@@ -175,7 +176,11 @@ TXmlPropertySerializer::ElementSpan TXmlPropertySerializer::ElementAt(qsizetype 
     if (selfClosing) {
         return element;
     }
-    const QString close = QStringLiteral("</%1>").arg(element.name);
+    QVarLengthArray<char16_t, 64> closeTag;
+    closeTag.append(u"</", 2);
+    closeTag.append(element.name.utf16(), element.name.size());
+    closeTag.append(u'>');
+    const QStringView close(closeTag.data(), closeTag.size());
     element.valueEnd = Find(close, element.valueBegin, end);
     if (element.valueEnd < 0) {
         Raise<EJvgXMLCloseTagNotFoundException>(

@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <functional>
@@ -149,7 +151,7 @@ private:
     template <PublishedCollection C>
     void ReadItems(C& collection, qsizetype begin, qsizetype end);
     template <class T>
-    T ValueFromText(const QString& text) const;
+    T ValueFromText(QStringView text) const;
     QString UnescapedForReading(QStringView text) const;
     ElementSpan ElementAt(qsizetype tagStart, qsizetype end) const;
     ElementSpan MarkupAt(qsizetype tagStart, QStringView terminator, qsizetype end) const;
@@ -362,7 +364,14 @@ void TXmlPropertySerializer::ReadProperty(const P& property, Owner& object,
     } else {
         const QStringView value =
             QStringView(FText).sliced(element.valueBegin, element.valueEnd - element.valueBegin);
-        property.Set(object, ValueFromText<T>(UnescapedForReading(value)));
+        if constexpr (P::Kind == PropertyKind::String) {
+            property.Set(object, UnescapedForReading(value));
+        } else if (value.contains(u'&')) {
+            property.Set(object, ValueFromText<T>(UnescapedForReading(value)));
+        } else {
+            // Without "&" there is nothing to unescape.
+            property.Set(object, ValueFromText<T>(value));
+        }
     }
 }
 
@@ -400,22 +409,20 @@ void TXmlPropertySerializer::ReadItems(C& collection, qsizetype begin, qsizetype
 }
 
 template <class T>
-T TXmlPropertySerializer::ValueFromText(const QString& text) const {
+T TXmlPropertySerializer::ValueFromText(QStringView text) const {
     if constexpr (std::is_same_v<T, bool>) {
         return TextToBool(text);
     } else if constexpr (std::is_same_v<T, int>) {
         return TextToInt(text);
     } else if constexpr (std::is_same_v<T, double>) {
         // Files written under either number format read correctly.
-        QString normalised = text;
-        if (NumberFormat.DecimalSeparator == QLatin1Char(',')) {
-            normalised.replace(QLatin1Char('.'), QLatin1Char(','));
-        } else {
-            normalised.replace(QLatin1Char(','), NumberFormat.DecimalSeparator);
-        }
-        return TextToFloat(normalised, NumberFormat);
+        const char16_t from = NumberFormat.DecimalSeparator == QLatin1Char(',') ? u'.' : u',';
+        const char16_t to = NumberFormat.DecimalSeparator.unicode();
+        QVarLengthArray<char16_t, 64> normalised(text.size());
+        std::replace_copy(text.utf16(), text.utf16() + text.size(), normalised.begin(), from, to);
+        return TextToFloat(QStringView(normalised.data(), normalised.size()), NumberFormat);
     } else {
-        return text;
+        return text.toString();
     }
 }
 

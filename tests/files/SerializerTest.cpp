@@ -5,6 +5,7 @@
 #include "files/XmlPropertySerializer.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace vitrano {
 namespace {
@@ -279,6 +280,66 @@ TEST(Deserialize, UnconvertibleValueRaisesAndKeepsWhatWasRead) {
                  EConvertError);
     EXPECT_TRUE(satz.Fassade);
     EXPECT_EQ(satz.Gesamtbreite, 0.0);
+}
+
+TEST(Deserialize, DamagedValuesAreReportedWithTheTextAsRead) {
+    struct Case {
+        TNumberFormat format;
+        const char* element;
+        const char* message;
+    };
+    const QByteArray longDigits(70, '1');
+    const Case cases[] = {
+        // Reals are read with the separator of the format in force.
+        {TNumberFormat::Comma(), "<Gesamtbreite>1.2.3</Gesamtbreite>",
+         "'1,2,3' is not a valid floating point value"},
+        {TNumberFormat::Point(), "<Gesamtbreite> 1,5x </Gesamtbreite>",
+         "'1.5x' is not a valid floating point value"},
+        {TNumberFormat::Point(), "<Gesamtbreite> 1e999 </Gesamtbreite>",
+         "' 1e999 ' is not a valid floating point value"},
+        {TNumberFormat::Point(), "<Gesamtbreite>1&amp;5</Gesamtbreite>",
+         "'1&5' is not a valid floating point value"},
+        {TNumberFormat::Point(), "<AnzahlRahmen>&lt;7</AnzahlRahmen>",
+         "'<7' is not a valid integer value"},
+        {TNumberFormat::Point(), "<AnzahlRahmen> 1 2 </AnzahlRahmen>",
+         "' 1 2 ' is not a valid integer value"},
+        {TNumberFormat::Point(), "<Fassade>Ja</Fassade>", "Invalid property value: 'Ja'"},
+        {TNumberFormat::Point(), "<Fenstertyp>3</TFassadenSatz>",
+         "XMLSerializerException\r\n\r\nClose tag not found: </Fenstertyp>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        TFassadenSatz satz;
+        QString message;
+        try {
+            FileLikeSerializer(c.format).DeSerialize(satz, QByteArray("<TFassadenSatz>") +
+                                                               c.element + "</TFassadenSatz>");
+        } catch (const XMLSerializerException& error) {
+            message = error.Message();
+        } catch (const EConvertError& error) {
+            message = error.Message();
+        }
+        EXPECT_EQ(message, QString::fromUtf8(c.message));
+    }
+
+    // Texts longer than any number written still read, with either separator.
+    TFassadenSatz satz;
+    FileLikeSerializer(TNumberFormat::Comma())
+        .DeSerialize(satz,
+                     "<TFassadenSatz><Fassade>tRuE</Fassade><Gesamtbreite>" + longDigits +
+                         ".5</Gesamtbreite><AnzahlRahmen> -7 </AnzahlRahmen></TFassadenSatz>");
+    EXPECT_TRUE(satz.Fassade);
+    EXPECT_EQ(satz.Gesamtbreite, std::stod(longDigits.toStdString() + ".5"));
+    EXPECT_EQ(satz.AnzahlRahmen, -7);
+    try {
+        FileLikeSerializer(TNumberFormat::Point())
+            .DeSerialize(satz, "<TFassadenSatz><Gesamtbreite>" + longDigits +
+                                   "x</Gesamtbreite></TFassadenSatz>");
+        ADD_FAILURE() << "no error raised";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(),
+                  "'" + QString::fromLatin1(longDigits) + "x' is not a valid floating point value");
+    }
 }
 
 TEST(Deserialize, EmptyItemsDoNotLoopForever) {
