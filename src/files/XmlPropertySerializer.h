@@ -322,31 +322,49 @@ void TXmlPropertySerializer::ReadBody(C& object, qsizetype begin, qsizetype end)
     }
 }
 
+// The published properties of C, built once.
+template <PublishedClass C>
+inline constexpr auto PublishedProperties = C::Published();
+
+// Whether an element name is the Latin-1 property name.
+inline bool IsNamed(QStringView name, std::string_view wanted) {
+    if (name.size() != std::ssize(wanted)) {
+        return false;
+    }
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].unicode() != static_cast<unsigned char>(wanted[static_cast<std::size_t>(i)])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <PublishedClass C>
 bool TXmlPropertySerializer::ReadNamedProperty(C& object, const ElementSpan& element,
                                                qsizetype end) {
-    bool found = false;
+    // The first property in declaration order whose name matches is read.
     const auto tryName = [&](bool plural) {
-        ForEachPublished<C>([&](const auto& property) {
-            QLatin1String wanted(property.name.data(), property.name.size());
-            if (plural) {
-                if (!wanted.endsWith(QLatin1Char('s'))) {
-                    return;
-                }
-                wanted.chop(1);
-            }
-            if (found || wanted != element.name) {
-                return;
-            }
-            found = true;
-            ReadProperty(property, object, element, end);
-        });
+        return std::apply(
+            [&](const auto&... property) {
+                const auto matches = [&](const auto& candidate) {
+                    std::string_view wanted = candidate.name;
+                    if (plural) {
+                        if (!wanted.ends_with('s')) {
+                            return false;
+                        }
+                        wanted.remove_suffix(1);
+                    }
+                    if (!IsNamed(element.name, wanted)) {
+                        return false;
+                    }
+                    ReadProperty(candidate, object, element, end);
+                    return true;
+                };
+                return (matches(property) || ...);
+            },
+            PublishedProperties<C>);
     };
-    tryName(false);
-    if (!found && !WrapCollections) {
-        tryName(true);
-    }
-    return found;
+    return tryName(false) || (!WrapCollections && tryName(true));
 }
 
 template <class P, class Owner>
