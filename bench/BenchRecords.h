@@ -6,12 +6,13 @@
 
 namespace vitrano::bench {
 
-// A 10 x 10 facade of 6 m x 6 m with profiles and glass in every field.
-inline TFassadenSatz TenByTenFacade() {
+// A facade of size x size fields, each 0.6 m square, with profiles and glass in
+// every field.
+inline TFassadenSatz SquareFacade(int size) {
     TFassadenSatz satz;
     satz.Fassade = true;
     satz.VerschraubungDeltaU = 0.3;
-    satz.SetFassadenTyp(100, 10, 10, 6.0, 6.0);
+    satz.SetFassadenTyp(100, size, size, 0.6 * size, 0.6 * size);
     for (TElement& element : satz.Elemente) {
         for (TSeite seite : AlleSeiten) {
             element.Rahmen.Rahmenbreite[seite] = 0.025;
@@ -24,6 +25,11 @@ inline TFassadenSatz TenByTenFacade() {
     }
     satz.Rechne();
     return satz;
+}
+
+// A 10 x 10 facade of 6 m x 6 m.
+inline TFassadenSatz TenByTenFacade() {
+    return SquareFacade(10);
 }
 
 } // namespace vitrano::bench

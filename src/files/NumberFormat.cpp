@@ -1,8 +1,10 @@
 #include "files/NumberFormat.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -18,75 +20,91 @@ QChar FirstChar(const QString& text, QChar fallback) {
 
 struct DecimalDigits {
     bool negative = false;
-    std::string digits; // significant digits without trailing zeros, at least one
-    int exponent = 0;   // value = 0.d1d2... x 10^(exponent + 1), i.e. d1 is at 10^exponent
+    char digits[SignificantDigits]; // significant digits without trailing zeros
+    int count = 0;                  // at least one
+    int exponent = 0; // value = 0.d1d2... x 10^(exponent + 1), i.e. d1 is at 10^exponent
 };
 
 DecimalDigits ToDigits(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::scientific, SignificantDigits - 1);
-    const std::string text(buffer, result.ptr);
     DecimalDigits d;
-    std::size_t pos = 0;
-    if (text[pos] == '-') {
+    const char* pos = buffer;
+    if (*pos == '-') {
         d.negative = true;
         ++pos;
     }
-    const std::size_t e = text.find('e');
-    for (std::size_t i = pos; i < e; ++i) {
-        if (text[i] != '.') {
-            d.digits.push_back(text[i]);
+    const char* e = std::find(pos, static_cast<const char*>(result.ptr), 'e');
+    for (; pos < e; ++pos) {
+        if (*pos != '.') {
+            d.digits[d.count++] = *pos;
         }
     }
-    while (d.digits.size() > 1 && d.digits.back() == '0') {
-        d.digits.pop_back();
+    while (d.count > 1 && d.digits[d.count - 1] == '0') {
+        --d.count;
     }
-    d.exponent = std::stoi(text.substr(e + 1));
+    const char* exponent = e + 1;
+    if (*exponent == '+') {
+        ++exponent;
+    }
+    std::from_chars(exponent, result.ptr, d.exponent);
     return d;
 }
 
-QString FixedText(const DecimalDigits& d, QChar separator) {
-    QString text;
+// Appends to a character buffer of FloatTextCapacity characters.
+struct TextWriter {
+    char16_t* out;
+
+    void Put(char16_t character) { *out++ = character; }
+    void Put(const char* digits, int count) {
+        for (int i = 0; i < count; ++i) {
+            *out++ = static_cast<char16_t>(digits[i]);
+        }
+    }
+    void Zeros(int count) {
+        for (int i = 0; i < count; ++i) {
+            *out++ = u'0';
+        }
+    }
+};
+
+void FixedText(const DecimalDigits& d, char16_t separator, TextWriter& text) {
     if (d.negative) {
-        text += QLatin1Char('-');
+        text.Put(u'-');
     }
     const int integerDigits = d.exponent + 1;
-    const int count = static_cast<int>(d.digits.size());
     if (integerDigits <= 0) {
-        text += QLatin1Char('0');
-        text += separator;
-        text += QString(-integerDigits, QLatin1Char('0'));
-        text += QString::fromLatin1(d.digits.data(), count);
-        return text;
+        text.Put(u'0');
+        text.Put(separator);
+        text.Zeros(-integerDigits);
+        text.Put(d.digits, d.count);
+        return;
     }
-    for (int i = 0; i < integerDigits; ++i) {
-        text += i < count ? QLatin1Char(d.digits[static_cast<std::size_t>(i)]) : QLatin1Char('0');
+    text.Put(d.digits, std::min(integerDigits, d.count));
+    text.Zeros(integerDigits - std::min(integerDigits, d.count));
+    if (d.count > integerDigits) {
+        text.Put(separator);
+        text.Put(d.digits + integerDigits, d.count - integerDigits);
     }
-    if (count > integerDigits) {
-        text += separator;
-        text += QString::fromLatin1(d.digits.data() + integerDigits, count - integerDigits);
-    }
-    return text;
 }
 
-QString ScientificText(const DecimalDigits& d, QChar separator) {
-    QString text;
+void ScientificText(const DecimalDigits& d, char16_t separator, TextWriter& text) {
     if (d.negative) {
-        text += QLatin1Char('-');
+        text.Put(u'-');
     }
-    text += QLatin1Char(d.digits[0]);
-    if (d.digits.size() > 1) {
-        text += separator;
-        text +=
-            QString::fromLatin1(d.digits.data() + 1, static_cast<qsizetype>(d.digits.size() - 1));
+    text.Put(d.digits, 1);
+    if (d.count > 1) {
+        text.Put(separator);
+        text.Put(d.digits + 1, d.count - 1);
     }
-    text += QLatin1Char('E');
-    text += QString::number(d.exponent);
-    return text;
+    text.Put(u'E');
+    char exponent[8];
+    const auto result = std::to_chars(exponent, exponent + sizeof exponent, d.exponent);
+    text.Put(exponent, static_cast<int>(result.ptr - exponent));
 }
 
-[[noreturn]] void NotAFloat(const QString& text) {
+[[noreturn]] void NotAFloat(QStringView text) {
     throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
@@ -94,51 +112,51 @@ bool IsDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Checks the shape of a real text and returns it with '.' as separator.
-std::string NormalisedFloat(const QString& text, QChar separator) {
-    std::string out;
+// Checks the shape of a real text and writes it to out with '.' as separator
+// and without a leading '+'; out has room for text.size() characters. Returns
+// the end of what was written, or nullptr where the shape is wrong.
+char* NormalisedFloat(QStringView text, QChar separator, char* out) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        out.push_back(static_cast<char>(text[i].unicode()));
+        if (text[i] == QLatin1Char('-')) {
+            *out++ = '-';
+        }
         ++i;
     }
     int mantissaDigits = 0;
     bool separatorSeen = false;
     for (; i < n; ++i) {
         if (IsDigit(text[i])) {
-            out.push_back(static_cast<char>(text[i].unicode()));
+            *out++ = static_cast<char>(text[i].unicode());
             ++mantissaDigits;
         } else if (text[i] == separator && !separatorSeen) {
-            out.push_back('.');
+            *out++ = '.';
             separatorSeen = true;
         } else {
             break;
         }
     }
     if (mantissaDigits == 0) {
-        NotAFloat(text);
+        return nullptr;
     }
     if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
-        out.push_back('e');
+        *out++ = 'e';
         ++i;
         if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-            out.push_back(static_cast<char>(text[i].unicode()));
+            *out++ = static_cast<char>(text[i].unicode());
             ++i;
         }
         int exponentDigits = 0;
         for (; i < n && IsDigit(text[i]); ++i) {
-            out.push_back(static_cast<char>(text[i].unicode()));
+            *out++ = static_cast<char>(text[i].unicode());
             ++exponentDigits;
         }
         if (exponentDigits == 0) {
-            NotAFloat(text);
+            return nullptr;
         }
     }
-    if (i != n) {
-        NotAFloat(text);
-    }
-    return out;
+    return i == n ? out : nullptr;
 }
 
 } // namespace
@@ -149,27 +167,43 @@ TNumberFormat TNumberFormat::Current() {
             FirstChar(locale.groupSeparator(), QLatin1Char(','))};
 }
 
-QString FloatToText(double value, const TNumberFormat& format) {
+qsizetype FloatToChars(double value, QChar separator, char16_t (&buffer)[FloatTextCapacity]) {
+    TextWriter text{buffer};
     if (!std::isfinite(value)) {
-        return std::isnan(value) ? QStringLiteral("NAN")
-                                 : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
+        const char* name = std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+        text.Put(name, static_cast<int>(std::strlen(name)));
+    } else if (value == 0.0) {
+        text.Put(u'0');
+    } else {
+        const DecimalDigits d = ToDigits(value);
+        if (d.exponent >= -5 && d.exponent < SignificantDigits) {
+            FixedText(d, separator.unicode(), text);
+        } else {
+            ScientificText(d, separator.unicode(), text);
+        }
     }
-    if (value == 0.0) {
-        return QStringLiteral("0");
-    }
-    const DecimalDigits d = ToDigits(value);
-    const bool fixed = d.exponent >= -5 && d.exponent < SignificantDigits;
-    return fixed ? FixedText(d, format.DecimalSeparator)
-                 : ScientificText(d, format.DecimalSeparator);
+    return text.out - buffer;
 }
 
-double TextToFloat(const QString& text, const TNumberFormat& format) {
-    const QString trimmed = text.trimmed();
-    const std::string normalised = NormalisedFloat(trimmed, format.DecimalSeparator);
-    const char* begin = normalised.data();
-    const char* end = begin + normalised.size();
-    if (*begin == '+') {
-        ++begin;
+QString FloatToText(double value, const TNumberFormat& format) {
+    char16_t buffer[FloatTextCapacity];
+    const qsizetype length = FloatToChars(value, format.DecimalSeparator, buffer);
+    return QStringView(buffer, length).toString();
+}
+
+double TextToFloat(QStringView text, const TNumberFormat& format) {
+    const QStringView trimmed = text.trimmed();
+    // Texts as files hold them fit the buffer on the stack.
+    char shortText[64];
+    std::string longText;
+    char* begin = shortText;
+    if (trimmed.size() > static_cast<qsizetype>(sizeof shortText)) {
+        longText.resize(static_cast<std::size_t>(trimmed.size()));
+        begin = longText.data();
+    }
+    const char* end = NormalisedFloat(trimmed, format.DecimalSeparator, begin);
+    if (end == nullptr) {
+        NotAFloat(trimmed);
     }
     double value = 0.0;
     const auto result = std::from_chars(begin, end, value);
@@ -179,8 +213,8 @@ double TextToFloat(const QString& text, const TNumberFormat& format) {
     return value;
 }
 
-int TextToInt(const QString& text) {
-    const QString trimmed = text.trimmed();
+int TextToInt(QStringView text) {
+    const QStringView trimmed = text.trimmed();
     bool ok = false;
     const long long value = trimmed.toLongLong(&ok, 10);
     const bool plainDecimal =
@@ -192,11 +226,11 @@ int TextToInt(const QString& text) {
     return static_cast<int>(value);
 }
 
-bool TextToBool(const QString& text) {
-    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
+bool TextToBool(QStringView text) {
+    if (text.compare(QStringView(u"True"), Qt::CaseInsensitive) == 0) {
         return true;
     }
-    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
+    if (text.compare(QStringView(u"False"), Qt::CaseInsensitive) == 0) {
         return false;
     }
     throw EConvertError(QStringLiteral("Invalid property value: '%1'").arg(text));

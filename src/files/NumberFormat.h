@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <stdexcept>
 
 namespace vitrano {
@@ -36,16 +37,20 @@ private:
 // with more than 15 digits before the separator.
 QString FloatToText(double value, const TNumberFormat& format);
 
+// The same text written into a buffer, without allocating; returns its length.
+inline constexpr int FloatTextCapacity = 32;
+qsizetype FloatToChars(double value, QChar separator, char16_t (&buffer)[FloatTextCapacity]);
+
 // Reads a real written with the format's decimal separator: optional blanks
 // around, optional sign, digits with at most one separator, optional exponent.
 // Anything else, and values that are not finite, raise EConvertError.
-double TextToFloat(const QString& text, const TNumberFormat& format);
+double TextToFloat(QStringView text, const TNumberFormat& format);
 
 // Decimal integer text with optional sign (blanks around allowed); 32 bits.
-int TextToInt(const QString& text);
+int TextToInt(QStringView text);
 
 // "True" / "False", read regardless of letter case.
-bool TextToBool(const QString& text);
+bool TextToBool(QStringView text);
 inline QString BoolToText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }

@@ -1,5 +1,6 @@
 #include "files/XmlPropertySerializer.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <iterator>
 
@@ -27,12 +28,74 @@ bool IsBlank(QChar character) {
 
 } // namespace
 
-QString TXmlPropertySerializer::EscapedForWriting(const QString& text) const {
-    if (EscapeMarkup) {
-        if (!std::any_of(text.begin(), text.end(),
-                         [](QChar character) { return character == u'<' || character == u'&'; })) {
-            return text;
+char* TXmlPropertySerializer::Output::Extend(qsizetype most) {
+    const qsizetype size = bytes.size();
+    if (bytes.capacity() - size < most) {
+        bytes.reserve(std::max(2 * bytes.capacity(), size + most));
+    }
+    bytes.resize(size + most);
+    return bytes.data() + size;
+}
+
+void TXmlPropertySerializer::Output::Name(std::string_view name) {
+    char* out = Extend(2 * std::ssize(name));
+    for (const char byte : name) {
+        const auto character = static_cast<unsigned char>(byte);
+        if (character < 0x80) {
+            *out++ = byte;
+        } else {
+            *out++ = static_cast<char>(0xC0 | (character >> 6));
+            *out++ = static_cast<char>(0x80 | (character & 0x3F));
         }
+    }
+    Trim(out);
+}
+
+// UTF-8 as QString::toUtf8 writes it: a surrogate without its partner
+// becomes '?'.
+void TXmlPropertySerializer::Output::Text(QStringView text) {
+    // A code unit gives at most three bytes, a surrogate pair four.
+    char* out = Extend(3 * text.size());
+    const char16_t* units = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (unit >> 6));
+            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        } else if (!QChar::isSurrogate(unit)) {
+            *out++ = static_cast<char>(0xE0 | (unit >> 12));
+            *out++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+                   QChar::isLowSurrogate(units[i + 1])) {
+            const char32_t code = QChar::surrogateToUcs4(unit, units[i + 1]);
+            ++i;
+            *out++ = static_cast<char>(0xF0 | (code >> 18));
+            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            *out++ = '?';
+        }
+    }
+    Trim(out);
+}
+
+void TXmlPropertySerializer::WriteText(QStringView text, Output& out) const {
+    const bool escaped =
+        EscapeMarkup ? text.contains(u'<') || text.contains(u'&')
+                     : ReplaceReservedSymbols && (text.contains(u'<') || text.contains(u'>'));
+    if (escaped) {
+        out.Text(EscapedForWriting(text));
+    } else {
+        out.Text(text);
+    }
+}
+
+QString TXmlPropertySerializer::EscapedForWriting(QStringView text) const {
+    if (EscapeMarkup) {
         // Only what would break reading or change on unescaping is touched, so
         // that ordinary texts such as "Müller & Söhne" are written verbatim.
         QString escaped;
@@ -40,7 +103,7 @@ QString TXmlPropertySerializer::EscapedForWriting(const QString& text) const {
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (text[i] == u'<') {
                 escaped += u"&lt;";
-            } else if (text[i] == u'&' && EscapeSequenceAt(QStringView(text).sliced(i)) >= 0) {
+            } else if (text[i] == u'&' && EscapeSequenceAt(text.sliced(i)) >= 0) {
                 escaped += u"&amp;";
             } else {
                 escaped += text[i];
@@ -48,13 +111,12 @@ QString TXmlPropertySerializer::EscapedForWriting(const QString& text) const {
         }
         return escaped;
     }
+    QString escaped = text.toString();
     if (ReplaceReservedSymbols) {
-        QString escaped = text;
         escaped.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
         escaped.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-        return escaped;
     }
-    return text;
+    return escaped;
 }
 
 QString TXmlPropertySerializer::UnescapedForReading(QStringView text) const {
@@ -114,7 +176,11 @@ TXmlPropertySerializer::ElementSpan TXmlPropertySerializer::ElementAt(qsizetype 
     if (selfClosing) {
         return element;
     }
-    const QString close = QStringLiteral("</%1>").arg(element.name);
+    QVarLengthArray<char16_t, 64> closeTag;
+    closeTag.append(u"</", 2);
+    closeTag.append(element.name.utf16(), element.name.size());
+    closeTag.append(u'>');
+    const QStringView close(closeTag.data(), closeTag.size());
     element.valueEnd = Find(close, element.valueBegin, end);
     if (element.valueEnd < 0) {
         Raise<EJvgXMLCloseTagNotFoundException>(

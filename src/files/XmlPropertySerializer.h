@@ -16,8 +16,12 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <charconv>
 #include <exception>
 #include <functional>
+#include <string_view>
 
 namespace vitrano {
 
@@ -79,18 +83,36 @@ public:
     QByteArray GenerateDTD(const C& object) const;
 
 private:
+    // The UTF-8 bytes of the document, written in place: no text is built
+    // and freed on the way.
     struct Output {
-        QString text;
-        QString lineBreak;
-        QString indent;
+        QByteArray bytes;
+        bool formatted = true;
 
-        void Line(int level, const QString& content) {
-            text += lineBreak;
-            for (int i = 0; i < level; ++i) {
-                text += indent;
+        // A line break and one tab per level, where the output is formatted.
+        void Line(int level) {
+            if (formatted) {
+                bytes.append("\r\n", 2);
+                bytes.append(level, '\t');
             }
-            text += content;
         }
+        // Names are Latin-1.
+        void Name(std::string_view name);
+        void Text(QStringView text);
+        void OpenTag(std::string_view name) {
+            bytes.append('<');
+            Name(name);
+            bytes.append('>');
+        }
+        void CloseTag(std::string_view name) {
+            bytes.append("</", 2);
+            Name(name);
+            bytes.append('>');
+        }
+        // Room for at most `most` more bytes, to be written at the pointer
+        // returned and ended with Trim.
+        char* Extend(qsizetype most);
+        void Trim(const char* end) { bytes.resize(end - bytes.constData()); }
     };
 
     // An element inside an object's body, found from its opening tag.
@@ -112,8 +134,9 @@ private:
     template <class P, class Owner>
     void WriteProperty(const P& property, const Owner& object, int level, Output& out) const;
     template <class T>
-    QString ValueText(const T& value) const;
-    QString EscapedForWriting(const QString& text) const;
+    void WriteValue(const T& value, Output& out) const;
+    void WriteText(QStringView text, Output& out) const;
+    QString EscapedForWriting(QStringView text) const;
 
     // Reading. Positions index FText; "end" is the start of the enclosing
     // element's closing tag, and nothing is searched beyond it.
@@ -128,7 +151,7 @@ private:
     template <PublishedCollection C>
     void ReadItems(C& collection, qsizetype begin, qsizetype end);
     template <class T>
-    T ValueFromText(const QString& text) const;
+    T ValueFromText(QStringView text) const;
     QString UnescapedForReading(QStringView text) const;
     ElementSpan ElementAt(qsizetype tagStart, qsizetype end) const;
     ElementSpan MarkupAt(qsizetype tagStart, QStringView terminator, qsizetype end) const;
@@ -146,20 +169,19 @@ private:
 template <PublishedClass C>
 QByteArray TXmlPropertySerializer::Serialize(const C& object) const {
     Output out;
-    if (GenerateFormattedXML) {
-        out.lineBreak = QStringLiteral("\r\n");
-        out.indent = QStringLiteral("\t");
-    }
+    out.formatted = GenerateFormattedXML;
+    out.bytes.reserve(64 * 1024);
     QString header = OnGetXMLHeader ? OnGetXMLHeader() : QString();
     if (header.isEmpty()) {
         header = DefaultXMLHeader;
     }
-    out.text += header;
-    const QString className = QString::fromLatin1(C::ClassName.data(), C::ClassName.size());
-    out.Line(0, QLatin1Char('<') + className + QLatin1Char('>'));
+    out.Text(header);
+    out.Line(0);
+    out.OpenTag(C::ClassName);
     WriteObject(object, 1, out);
-    out.Line(0, QStringLiteral("</") + className + QLatin1Char('>'));
-    return out.text.toUtf8();
+    out.Line(0);
+    out.CloseTag(C::ClassName);
+    return out.bytes;
 }
 
 template <PublishedClass C>
@@ -175,58 +197,67 @@ template <class P, class Owner>
 void TXmlPropertySerializer::WriteProperty(const P& property, const Owner& object, int level,
                                            Output& out) const {
     using T = typename P::ValueType;
-    const QString name = QString::fromLatin1(property.name.data(), property.name.size());
-    const QString open = QLatin1Char('<') + name + QLatin1Char('>');
-    const QString close = QStringLiteral("</") + name + QLatin1Char('>');
     if constexpr (P::Kind == PropertyKind::Collection) {
         const T& collection = property.Get(object);
         const int itemLevel = WrapCollections ? level + 1 : level;
         if (WrapCollections) {
-            out.Line(level, open);
+            out.Line(level);
+            out.OpenTag(property.name);
         }
         WriteObject(collection, itemLevel, out);
-        const auto& itemName = T::ItemType::ClassName;
-        const QString itemClass = QString::fromLatin1(itemName.data(), itemName.size());
         for (int i = 0; i < collection.Count(); ++i) {
-            out.Line(itemLevel, QLatin1Char('<') + itemClass + QLatin1Char('>'));
+            out.Line(itemLevel);
+            out.OpenTag(T::ItemType::ClassName);
             WriteObject(collection.GetItem(i), itemLevel + 1, out);
-            out.Line(itemLevel, QStringLiteral("</") + itemClass + QLatin1Char('>'));
+            out.Line(itemLevel);
+            out.CloseTag(T::ItemType::ClassName);
         }
         if (WrapCollections) {
-            out.Line(level, close);
+            out.Line(level);
+            out.CloseTag(property.name);
         }
     } else if constexpr (P::Kind == PropertyKind::Object) {
-        out.Line(level, open);
+        out.Line(level);
+        out.OpenTag(property.name);
         WriteObject(property.Get(object), level + 1, out);
-        out.Line(level, close);
+        out.Line(level);
+        out.CloseTag(property.name);
     } else {
-        QString text = ValueText(property.Get(object));
-        if (ExcludeEmptyValues && text.isEmpty()) {
-            return;
-        }
-        if constexpr (P::Kind == PropertyKind::Integer || P::Kind == PropertyKind::Boolean) {
-            // Compared with the decimal text of the default, as the format
-            // always did: Booleans ("True"/"False") are therefore never left out.
-            const QString defaultText =
-                QString::number(static_cast<long long>(property.declaredDefault));
-            if (ExcludeDefaultValues && text == defaultText) {
+        const T& value = property.Get(object);
+        if constexpr (P::Kind == PropertyKind::String) {
+            if (ExcludeEmptyValues && value.isEmpty()) {
                 return;
             }
         }
-        out.Line(level, open + EscapedForWriting(text) + close);
+        if constexpr (P::Kind == PropertyKind::Integer) {
+            // Compared with the declared default as the decimal text of both,
+            // as the format always did: Booleans ("True"/"False") are
+            // therefore never left out.
+            if (ExcludeDefaultValues && value == property.declaredDefault) {
+                return;
+            }
+        }
+        out.Line(level);
+        out.OpenTag(property.name);
+        WriteValue(value, out);
+        out.CloseTag(property.name);
     }
 }
 
 template <class T>
-QString TXmlPropertySerializer::ValueText(const T& value) const {
+void TXmlPropertySerializer::WriteValue(const T& value, Output& out) const {
     if constexpr (std::is_same_v<T, bool>) {
-        return BoolToText(value);
+        out.bytes.append(value ? QByteArrayView("True") : QByteArrayView("False"));
     } else if constexpr (std::is_same_v<T, int>) {
-        return QString::number(value);
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        out.bytes.append(digits, result.ptr - digits);
     } else if constexpr (std::is_same_v<T, double>) {
-        return FloatToText(value, NumberFormat);
+        char16_t text[FloatTextCapacity];
+        const qsizetype length = FloatToChars(value, NumberFormat.DecimalSeparator, text);
+        WriteText(QStringView(text, length), out);
     } else {
-        return value;
+        WriteText(value, out);
     }
 }
 
@@ -291,31 +322,49 @@ void TXmlPropertySerializer::ReadBody(C& object, qsizetype begin, qsizetype end)
     }
 }
 
+// The published properties of C, built once.
+template <PublishedClass C>
+inline constexpr auto PublishedProperties = C::Published();
+
+// Whether an element name is the Latin-1 property name.
+inline bool IsNamed(QStringView name, std::string_view wanted) {
+    if (name.size() != std::ssize(wanted)) {
+        return false;
+    }
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].unicode() != static_cast<unsigned char>(wanted[static_cast<std::size_t>(i)])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <PublishedClass C>
 bool TXmlPropertySerializer::ReadNamedProperty(C& object, const ElementSpan& element,
                                                qsizetype end) {
-    bool found = false;
+    // The first property in declaration order whose name matches is read.
     const auto tryName = [&](bool plural) {
-        ForEachPublished<C>([&](const auto& property) {
-            QLatin1String wanted(property.name.data(), property.name.size());
-            if (plural) {
-                if (!wanted.endsWith(QLatin1Char('s'))) {
-                    return;
-                }
-                wanted.chop(1);
-            }
-            if (found || wanted != element.name) {
-                return;
-            }
-            found = true;
-            ReadProperty(property, object, element, end);
-        });
+        return std::apply(
+            [&](const auto&... property) {
+                const auto matches = [&](const auto& candidate) {
+                    std::string_view wanted = candidate.name;
+                    if (plural) {
+                        if (!wanted.ends_with('s')) {
+                            return false;
+                        }
+                        wanted.remove_suffix(1);
+                    }
+                    if (!IsNamed(element.name, wanted)) {
+                        return false;
+                    }
+                    ReadProperty(candidate, object, element, end);
+                    return true;
+                };
+                return (matches(property) || ...);
+            },
+            PublishedProperties<C>);
     };
-    tryName(false);
-    if (!found && !WrapCollections) {
-        tryName(true);
-    }
-    return found;
+    return tryName(false) || (!WrapCollections && tryName(true));
 }
 
 template <class P, class Owner>
@@ -333,7 +382,14 @@ void TXmlPropertySerializer::ReadProperty(const P& property, Owner& object,
     } else {
         const QStringView value =
             QStringView(FText).sliced(element.valueBegin, element.valueEnd - element.valueBegin);
-        property.Set(object, ValueFromText<T>(UnescapedForReading(value)));
+        if constexpr (P::Kind == PropertyKind::String) {
+            property.Set(object, UnescapedForReading(value));
+        } else if (value.contains(u'&')) {
+            property.Set(object, ValueFromText<T>(UnescapedForReading(value)));
+        } else {
+            // Without "&" there is nothing to unescape.
+            property.Set(object, ValueFromText<T>(value));
+        }
     }
 }
 
@@ -371,22 +427,20 @@ void TXmlPropertySerializer::ReadItems(C& collection, qsizetype begin, qsizetype
 }
 
 template <class T>
-T TXmlPropertySerializer::ValueFromText(const QString& text) const {
+T TXmlPropertySerializer::ValueFromText(QStringView text) const {
     if constexpr (std::is_same_v<T, bool>) {
         return TextToBool(text);
     } else if constexpr (std::is_same_v<T, int>) {
         return TextToInt(text);
     } else if constexpr (std::is_same_v<T, double>) {
         // Files written under either number format read correctly.
-        QString normalised = text;
-        if (NumberFormat.DecimalSeparator == QLatin1Char(',')) {
-            normalised.replace(QLatin1Char('.'), QLatin1Char(','));
-        } else {
-            normalised.replace(QLatin1Char(','), NumberFormat.DecimalSeparator);
-        }
-        return TextToFloat(normalised, NumberFormat);
+        const char16_t from = NumberFormat.DecimalSeparator == QLatin1Char(',') ? u'.' : u',';
+        const char16_t to = NumberFormat.DecimalSeparator.unicode();
+        QVarLengthArray<char16_t, 64> normalised(text.size());
+        std::replace_copy(text.utf16(), text.utf16() + text.size(), normalised.begin(), from, to);
+        return TextToFloat(QStringView(normalised.data(), normalised.size()), NumberFormat);
     } else {
-        return text;
+        return text.toString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "files/XmlPropertySerializer.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace vitrano {
 namespace {
@@ -87,6 +88,46 @@ TEST(Serializer, WithoutEscapingTextIsWrittenVerbatimAsOldFilesHaveIt) {
     TXmlPropertySerializer reader = FileLikeSerializer(TNumberFormat::Point());
     reader.DeSerialize(loaded, plain.Serialize(satz));
     EXPECT_EQ(loaded.Objektdaten.Firma, QStringLiteral("Glas & Fenster <GmbH>"));
+}
+
+QString FromUnits(std::initializer_list<char16_t> units) {
+    return QString(reinterpret_cast<const QChar*>(units.begin()), std::ssize(units));
+}
+
+TEST(Serializer, TextsAreWrittenAsUtf8WithUnpairedSurrogatesAsQuestionMarks) {
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Müller € 5"), QByteArray("M\xC3\xBCller \xE2\x82\xAC 5")},
+        {FromUnits({0x7F, 0x80, 0x7FF, 0x800, 0xFFFF}),
+         QByteArray("\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF")},
+        {FromUnits({u'a', 0, u'b'}), QByteArray("a\0b", 3)},
+        {FromUnits({0xD83D, 0xDE00}), QByteArray("\xF0\x9F\x98\x80")},
+        {FromUnits({u'a', 0xD800}), QByteArray("a?")},
+        {FromUnits({0xDC00, 0xD800, u'b'}), QByteArray("??b")},
+        {FromUnits({0xD800, 0xD83D, 0xDE00}), QByteArray("?\xF0\x9F\x98\x80")},
+        // Escaping puts "&lt;" after the surrogate; it stays a '?'.
+        {FromUnits({0xD800, u'<'}), QByteArray("?&lt;")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        TObjektdaten daten;
+        daten.Firma = c.text;
+        const QByteArray text = FileLikeSerializer(TNumberFormat::Point()).Serialize(daten);
+        EXPECT_TRUE(text.contains("<Firma>" + c.bytes + "</Firma>"));
+    }
+
+    TXmlPropertySerializer serializer;
+    serializer.DefaultXMLHeader = QStringLiteral("<?Kopf ü?>");
+    serializer.NumberFormat = {QChar(0x066B), QLatin1Char(' ')}; // Arabic decimal separator
+    TFassadenSatz satz;
+    satz.Gesamtbreite = 1.25;
+    const QByteArray text = serializer.Serialize(satz);
+    EXPECT_TRUE(text.startsWith("<?Kopf \xC3\xBC?>\r\n<TFassadenSatz>"));
+    EXPECT_TRUE(text.contains("<Gesamtbreite>1\xD9\xAB"
+                              "25</Gesamtbreite>"));
 }
 
 TEST(Serializer, ReplaceReservedSymbolsTouchesOnlyAngleBrackets) {
@@ -239,6 +280,66 @@ TEST(Deserialize, UnconvertibleValueRaisesAndKeepsWhatWasRead) {
                  EConvertError);
     EXPECT_TRUE(satz.Fassade);
     EXPECT_EQ(satz.Gesamtbreite, 0.0);
+}
+
+TEST(Deserialize, DamagedValuesAreReportedWithTheTextAsRead) {
+    struct Case {
+        TNumberFormat format;
+        const char* element;
+        const char* message;
+    };
+    const QByteArray longDigits(70, '1');
+    const Case cases[] = {
+        // Reals are read with the separator of the format in force.
+        {TNumberFormat::Comma(), "<Gesamtbreite>1.2.3</Gesamtbreite>",
+         "'1,2,3' is not a valid floating point value"},
+        {TNumberFormat::Point(), "<Gesamtbreite> 1,5x </Gesamtbreite>",
+         "'1.5x' is not a valid floating point value"},
+        {TNumberFormat::Point(), "<Gesamtbreite> 1e999 </Gesamtbreite>",
+         "' 1e999 ' is not a valid floating point value"},
+        {TNumberFormat::Point(), "<Gesamtbreite>1&amp;5</Gesamtbreite>",
+         "'1&5' is not a valid floating point value"},
+        {TNumberFormat::Point(), "<AnzahlRahmen>&lt;7</AnzahlRahmen>",
+         "'<7' is not a valid integer value"},
+        {TNumberFormat::Point(), "<AnzahlRahmen> 1 2 </AnzahlRahmen>",
+         "' 1 2 ' is not a valid integer value"},
+        {TNumberFormat::Point(), "<Fassade>Ja</Fassade>", "Invalid property value: 'Ja'"},
+        {TNumberFormat::Point(), "<Fenstertyp>3</TFassadenSatz>",
+         "XMLSerializerException\r\n\r\nClose tag not found: </Fenstertyp>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        TFassadenSatz satz;
+        QString message;
+        try {
+            FileLikeSerializer(c.format).DeSerialize(satz, QByteArray("<TFassadenSatz>") +
+                                                               c.element + "</TFassadenSatz>");
+        } catch (const XMLSerializerException& error) {
+            message = error.Message();
+        } catch (const EConvertError& error) {
+            message = error.Message();
+        }
+        EXPECT_EQ(message, QString::fromUtf8(c.message));
+    }
+
+    // Texts longer than any number written still read, with either separator.
+    TFassadenSatz satz;
+    FileLikeSerializer(TNumberFormat::Comma())
+        .DeSerialize(satz,
+                     "<TFassadenSatz><Fassade>tRuE</Fassade><Gesamtbreite>" + longDigits +
+                         ".5</Gesamtbreite><AnzahlRahmen> -7 </AnzahlRahmen></TFassadenSatz>");
+    EXPECT_TRUE(satz.Fassade);
+    EXPECT_EQ(satz.Gesamtbreite, std::stod(longDigits.toStdString() + ".5"));
+    EXPECT_EQ(satz.AnzahlRahmen, -7);
+    try {
+        FileLikeSerializer(TNumberFormat::Point())
+            .DeSerialize(satz, "<TFassadenSatz><Gesamtbreite>" + longDigits +
+                                   "x</Gesamtbreite></TFassadenSatz>");
+        ADD_FAILURE() << "no error raised";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(),
+                  "'" + QString::fromLatin1(longDigits) + "x' is not a valid floating point value");
+    }
 }
 
 TEST(Deserialize, EmptyItemsDoNotLoopForever) {
