@@ -1,0 +1,89 @@
+#include "ui/common/StringGrid.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace vitrano {
+
+class TStringGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TStringGridDelegate(TStringGrid& grid)
+        : QStyledItemDelegate(&grid)
+        , FGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (FGrid.FCellPainter) {
+            painter->save();
+            const bool drawn = FGrid.FCellPainter(*painter, option, index.row(), index.column());
+            painter->restore();
+            if (drawn) {
+                return;
+            }
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    TStringGrid& FGrid;
+};
+
+TStringGrid::TStringGrid(QWidget* parent)
+    : QTableWidget(parent) {
+    setItemDelegate(new TStringGridDelegate(*this));
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TStringGrid::columnTitleClicked);
+    setTabKeyNavigation(false); // Tab leaves the grid, as in every other control of a dialog
+    SetEditable(false);
+}
+
+void TStringGrid::SetColumnTitles(const QStringList& titles) {
+    setColumnCount(static_cast<int>(titles.size()));
+    setHorizontalHeaderLabels(titles);
+}
+
+void TStringGrid::SetCell(int row, int column, const QString& text) {
+    if (row < 0 || column < 0) {
+        return;
+    }
+    if (row >= rowCount()) {
+        setRowCount(row + 1);
+    }
+    if (column >= columnCount()) {
+        setColumnCount(column + 1);
+    }
+    QTableWidgetItem* cell = item(row, column);
+    if (cell == nullptr) {
+        setItem(row, column, new QTableWidgetItem(text));
+        return;
+    }
+    cell->setText(text);
+}
+
+QString TStringGrid::Cell(int row, int column) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+void TStringGrid::SetCellPainter(TCellPainter painter) {
+    FCellPainter = std::move(painter);
+    viewport()->update();
+}
+
+void TStringGrid::SetEditable(bool editable) {
+    FEditable = editable;
+    if (editable) {
+        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed);
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+    } else {
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+} // namespace vitrano

@@ -1,0 +1,153 @@
+// The grid, the tree and the clickable picture of the widget kit, driven as a user would.
+
+#include "ui/common/ClickablePicture.h"
+#include "ui/common/LazyTree.h"
+#include "ui/common/StringGrid.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace vitrano {
+namespace {
+
+TEST(StringGrid, HoldsTextsAndGrowsWhereACellIsSet) {
+    TStringGrid grid;
+    grid.SetColumnTitles({QStringLiteral("Glas"), QStringLiteral("Ug")});
+    grid.SetCell(2, 1, QStringLiteral("1,1"));
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.Cell(2, 1), QStringLiteral("1,1"));
+    EXPECT_EQ(grid.Cell(0, 0), QString());
+    EXPECT_EQ(grid.Cell(9, 9), QString());
+    grid.SetCell(2, 1, QStringLiteral("0,7"));
+    EXPECT_EQ(grid.Cell(2, 1), QStringLiteral("0,7"));
+    grid.SetCell(-1, 0, QStringLiteral("x")); // ignored
+    EXPECT_EQ(grid.rowCount(), 3);
+}
+
+TEST(StringGrid, EditsInPlaceOnlyWhenEditable) {
+    for (const bool editable : {false, true}) {
+        SCOPED_TRACE(editable);
+        TStringGrid grid;
+        grid.SetColumnTitles({QStringLiteral("Wert")});
+        grid.SetCell(0, 0, QStringLiteral("1"));
+        grid.SetEditable(editable);
+        grid.resize(300, 200);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        grid.setCurrentCell(0, 0);
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F2);
+        auto* editor = grid.findChild<QLineEdit*>();
+        ASSERT_EQ(editor != nullptr && editor->isVisible(), editable);
+        if (editable) {
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("42"));
+            EXPECT_EQ(editor->text(), QStringLiteral("42"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the editor commits through a queued call
+        }
+        EXPECT_EQ(grid.Cell(0, 0), editable ? QStringLiteral("42") : QStringLiteral("1"));
+    }
+}
+
+TEST(StringGrid, DrawsCellsWithTheDialogsPainterAndReportsTitleClicks) {
+    TStringGrid grid;
+    grid.SetColumnTitles({QStringLiteral("A"), QStringLiteral("B")});
+    grid.SetCell(0, 0, QStringLiteral("x"));
+    grid.SetCell(0, 1, QStringLiteral("y"));
+    std::vector<std::pair<int, int>> drawn;
+    grid.SetCellPainter(
+        [&drawn](QPainter& painter, const QStyleOptionViewItem& option, int row, int column) {
+            drawn.emplace_back(row, column);
+            if (column != 1) {
+                return false;
+            }
+            painter.fillRect(option.rect, Qt::red);
+            return true;
+        });
+    grid.resize(300, 120);
+    const QImage picture = grid.grab().toImage();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::make_pair(0, 0)), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::make_pair(0, 1)), drawn.end());
+    const QRect cell = grid.visualItemRect(grid.item(0, 1));
+    const QPoint centre = grid.viewport()->mapTo(&grid, cell.center());
+    EXPECT_EQ(picture.pixelColor(centre), QColor(Qt::red));
+
+    QSignalSpy titles(&grid, &TStringGrid::columnTitleClicked);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    auto* header = grid.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles.front().front().toInt(), 1);
+}
+
+TEST(LazyTree, CreatesChildrenOnceWhenANodeIsFirstExpanded) {
+    TLazyTree tree;
+    int loads = 0;
+    tree.SetChildrenLoader([&](QTreeWidgetItem& node) {
+        ++loads;
+        tree.AddNode(&node, node.text(0) + QStringLiteral(" 70"), 70, false);
+        tree.AddNode(&node, node.text(0) + QStringLiteral(" 82"), 82, false);
+    });
+    QTreeWidgetItem* maker = tree.AddNode(nullptr, QStringLiteral("Hersteller"), 7, true);
+    QTreeWidgetItem* empty = tree.AddNode(nullptr, QStringLiteral("Leer"), 8, false);
+    EXPECT_EQ(maker->childCount(), 0);
+    EXPECT_EQ(maker->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_EQ(loads, 0);
+
+    maker->setExpanded(true);
+    maker->setExpanded(false);
+    maker->setExpanded(true);
+    EXPECT_EQ(loads, 1);
+    ASSERT_EQ(maker->childCount(), 2);
+    EXPECT_EQ(maker->child(1)->text(0), QStringLiteral("Hersteller 82"));
+    EXPECT_EQ(TLazyTree::NodeObject(*maker->child(1)).toInt(), 82);
+    EXPECT_EQ(TLazyTree::NodeObject(*maker).toInt(), 7);
+
+    empty->setExpanded(true);
+    tree.LoadChildren(*empty);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST(ClickablePicture, ClickChecksItsButtonAndAMissingFileHidesIt) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("bild.png"));
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(file));
+
+    QWidget form;
+    QRadioButton first(QStringLiteral("&Einflügelig"), &form);
+    QRadioButton second(QStringLiteral("&Zweiflügelig"), &form);
+    first.setChecked(true);
+    TClickablePicture picture(&form);
+    picture.SetButton(&second);
+    EXPECT_EQ(picture.accessibleName(), QStringLiteral("Zweiflügelig"));
+    form.show();
+    ASSERT_TRUE(picture.LoadPicture(file));
+    EXPECT_TRUE(picture.isVisible());
+    EXPECT_EQ(picture.pixmap().size(), QSize(20, 10));
+
+    QSignalSpy clicks(&picture, &TClickablePicture::clicked);
+    QTest::mouseClick(&picture, Qt::LeftButton);
+    EXPECT_TRUE(second.isChecked());
+    EXPECT_FALSE(first.isChecked());
+    EXPECT_EQ(clicks.count(), 1);
+
+    EXPECT_FALSE(picture.LoadPicture(folder.filePath(QStringLiteral("fehlt.png"))));
+    EXPECT_FALSE(picture.isVisible());
+}
+
+} // namespace
+} // namespace vitrano
