@@ -57,6 +57,8 @@ TFRSprache::TFRSprache(QWidget* parent)
     setWindowTitle(QString::fromUtf8("Sprache wählen"));
     BuildWidgets();
     UebersetzeForm(this);
+    // The list has no caption of its own: screen readers name it after the dialog.
+    FSprachBox->setAccessibleName(windowTitle());
     // Filled after the translation: the names of the languages stay as the files are named.
     SprachenLaden();
 }

@@ -1,0 +1,66 @@
+// Screen readers name every control: each interactive widget of every form built so far has an
+// accessible name, from its caption, a label buddy or setAccessibleName.
+
+#include "ShellFixture.h"
+#include "shell/TFRSprache.h"
+#include "shell/TInfoBox.h"
+#include "shell/Tfmain.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace vitrano {
+namespace {
+
+bool IsInteractive(const QWidget& widget) {
+    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+           qobject_cast<const QComboBox*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr;
+}
+
+// The interactive widgets of the form that a screen reader could not name.
+QStringList Unnamed(QWidget& form) {
+    QStringList unnamed;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        // Other windows (a combo box's list, a dialog of its own) are checked on their own.
+        if (!IsInteractive(*widget) || widget->focusPolicy() == Qt::NoFocus ||
+            widget->window() != form.window()) {
+            continue;
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible == nullptr || accessible->text(QAccessible::Name).trimmed().isEmpty()) {
+            unnamed << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                           widget->objectName();
+        }
+    }
+    return unnamed;
+}
+
+class AccessibilityTest : public test::ShellTest {};
+
+TEST_F(AccessibilityTest, EveryInteractiveWidgetOfEveryFormHasAName) {
+    Tfmain mainWindow;
+    mainWindow.show();
+    TInfoBox info(&mainWindow);
+    const std::pair<const char*, QWidget*> forms[] = {
+        {"Tfmain", &mainWindow},
+        {"TFRSprache", &mainWindow.Sprache()},
+        {"TInfoBox", &info},
+    };
+    for (const auto& [name, form] : forms) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Unnamed(*form), QStringList());
+    }
+}
+
+} // namespace
+} // namespace vitrano
