@@ -1,8 +1,8 @@
 #include "core/GlobalSettings.h"
 #include "l10n/Localisation.h"
 #include "shell/Screenshot.h"
+#include "shell/ScreenshotForms.h"
 #include "shell/TFRSprache.h"
-#include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/QtTranslations.h"
@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -27,9 +28,9 @@ TOptions ParseOptions(const QApplication& application) {
                                         QStringLiteral("Render the window into a PNG and end."),
                                         QStringLiteral("file"));
     const QCommandLineOption show(QStringLiteral("show"),
-                                  QStringLiteral("With --screenshot: \"info\" renders the "
-                                                 "information box, \"language\" the language "
-                                                 "dialog."),
+                                  QStringLiteral("With --screenshot: the class name of the form "
+                                                 "to render (e.g. TFRSprache) instead of the "
+                                                 "main window."),
                                   QStringLiteral("dialog"));
     parser.addOption(screenshot);
     parser.addOption(show);
@@ -45,12 +46,12 @@ int TakeScreenshot(vitrano::Tfmain& mainWindow, const TOptions& options) {
     vitrano::TNonInteractiveResponder responder;
     vitrano::TScopedDialogResponder scoped(responder);
     mainWindow.resize(1100, 760);
-    QWidget* target = &mainWindow;
-    vitrano::TInfoBox info(&mainWindow);
-    if (options.Show == u"info") {
-        target = &info;
-    } else if (options.Show == u"language") {
-        target = &mainWindow.Sprache();
+    std::unique_ptr<QWidget> owned;
+    QWidget* target = vitrano::ScreenshotForm(options.Show, mainWindow, owned);
+    if (target == nullptr) {
+        std::fprintf(stderr, "%s: no such form; known forms: %s\n", qPrintable(options.Show),
+                     qPrintable(vitrano::ScreenshotFormNames().join(QStringLiteral(", "))));
+        return 2;
     }
     mainWindow.show();
     if (!options.File.isEmpty()) {

@@ -2,8 +2,7 @@
 // accessible name, from its caption, a label buddy or setAccessibleName.
 
 #include "ShellFixture.h"
-#include "shell/TFRSprache.h"
-#include "shell/TInfoBox.h"
+#include "shell/ScreenshotForms.h"
 #include "shell/Tfmain.h"
 
 #include <QAbstractButton>
@@ -50,14 +49,14 @@ class AccessibilityTest : public test::ShellTest {};
 TEST_F(AccessibilityTest, EveryInteractiveWidgetOfEveryFormHasAName) {
     Tfmain mainWindow;
     mainWindow.show();
-    TInfoBox info(&mainWindow);
-    const std::pair<const char*, QWidget*> forms[] = {
-        {"Tfmain", &mainWindow},
-        {"TFRSprache", &mainWindow.Sprache()},
-        {"TInfoBox", &info},
-    };
-    for (const auto& [name, form] : forms) {
-        SCOPED_TRACE(name);
+    // Every form that can be looked at offscreen, so that each new dialog is checked too.
+    const QStringList names = ScreenshotFormNames();
+    ASSERT_TRUE(names.contains(QStringLiteral("TFRSprache")));
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<QWidget> owned;
+        QWidget* form = ScreenshotForm(name, mainWindow, owned);
+        ASSERT_NE(form, nullptr);
         EXPECT_EQ(Unnamed(*form), QStringList());
     }
 }

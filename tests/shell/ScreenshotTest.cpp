@@ -49,6 +49,30 @@ TEST(Screenshot, ProgramRendersItsMainWindowAndEnds) {
     }
 }
 
+TEST(Screenshot, EveryFormRendersByItsClassNameAndAnUnknownNameIsAnError) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("shot.png"));
+    for (const char* name : {"Tfmain", "TFRSprache", "TInfoBox"}) {
+        SCOPED_TRACE(name);
+        QString errors;
+        EXPECT_EQ(RunProgram({QStringLiteral("--show"), QString::fromLatin1(name),
+                              QStringLiteral("--screenshot"), picture},
+                             &errors),
+                  0)
+            << errors.toStdString();
+        EXPECT_FALSE(QImage(picture).isNull());
+        QFile::remove(picture);
+    }
+    QString errors;
+    EXPECT_EQ(RunProgram({QStringLiteral("--show"), QStringLiteral("TGibtEsNicht"),
+                          QStringLiteral("--screenshot"), picture},
+                         &errors),
+              2);
+    EXPECT_TRUE(errors.contains(QStringLiteral("TGibtEsNicht"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("TFRSprache"))) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(picture));
+}
+
 TEST(Screenshot, UnwritablePictureIsAnError) {
     EXPECT_EQ(
         RunProgram({QStringLiteral("--screenshot"), QStringLiteral("/no/such/folder/shot.png")}),

@@ -1,0 +1,64 @@
+#include "shell/ScreenshotForms.h"
+
+#include "shell/TFRSprache.h"
+#include "shell/TInfoBox.h"
+#include "shell/Tfmain.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace vitrano {
+
+namespace {
+
+using TFormMaker = std::function<QWidget*(Tfmain& mainWindow, std::unique_ptr<QWidget>& owned)>;
+
+const std::vector<std::pair<QString, TFormMaker>>& Forms() {
+    static const std::vector<std::pair<QString, TFormMaker>> forms = {
+        {QStringLiteral("Tfmain"), [](Tfmain& main, std::unique_ptr<QWidget>&) { return &main; }},
+        {QStringLiteral("TFRSprache"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* { return &main.Sprache(); }},
+        {QStringLiteral("TInfoBox"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             owned = std::make_unique<TInfoBox>(&main);
+             return owned.get();
+         }},
+    };
+    return forms;
+}
+
+QString ClassNameFor(const QString& name) {
+    if (name.isEmpty()) {
+        return QStringLiteral("Tfmain");
+    }
+    if (name == u"info") {
+        return QStringLiteral("TInfoBox");
+    }
+    if (name == u"language") {
+        return QStringLiteral("TFRSprache");
+    }
+    return name;
+}
+
+} // namespace
+
+QStringList ScreenshotFormNames() {
+    QStringList names;
+    for (const auto& form : Forms()) {
+        names << form.first;
+    }
+    return names;
+}
+
+QWidget* ScreenshotForm(const QString& name, Tfmain& mainWindow, std::unique_ptr<QWidget>& owned) {
+    const QString className = ClassNameFor(name);
+    for (const auto& [formName, make] : Forms()) {
+        if (formName == className) {
+            return make(mainWindow, owned);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace vitrano
