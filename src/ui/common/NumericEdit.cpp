@@ -116,8 +116,7 @@ void TNumericEdit::changeEvent(QEvent* event) {
 
 double TNumericEdit::Rounded(double value) const {
     const double scale = std::pow(10.0, FDecimals);
-    // Adding 0 turns a rounded -0 into 0, so that no "-0.00" is shown.
-    return std::round(value * scale) / scale + 0.0;
+    return std::round(value * scale) / scale;
 }
 
 bool TNumericEdit::InRange(double value) const {

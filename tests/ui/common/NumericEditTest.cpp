@@ -147,6 +147,7 @@ const std::vector<TEntryCase>& EntryCases() {
         {"de_DE", true, "1.234,5", "1.234,50", true, false},
         {"en_US", true, "1,234.5", "1,234.50", true, false},
         {"de_DE", true, "1.23", "1,23", true, false},
+        {"de_DE", true, "1.2345", "1,23", true, false},
         {"en_US", true, "1234", "1,234.00", true, false},
         {"en_US", false, "10000", "10000.00", true, false},
         {"de_DE", false, "7", "7,00", false, false},
@@ -157,6 +158,7 @@ const std::vector<TEntryCase>& EntryCases() {
         {"de_DE", false, "abc", "7,00", false, true, ""},
         {"en_US", false, "", "7.00", false, true, ""},
         {"de_DE", false, "-0,5", "7,00", false, true, "-0,5"},
+        {"de_DE", false, "-0,004", "0,00", true, false},
         {"en_US", false, "10000.01", "7.00", false, true, "10000.01"},
         {"de_DE", false, "1-2", "7,00", false, true, "1-2"},
         {"en_US", false, "-", "7.00", false, true, "-"},
@@ -207,7 +209,8 @@ TEST(NumericEdit, HasValidValueFollowsTheTypedText) {
     TForm form;
     form.Edit->SetRange(0.0, 100.0);
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"5,5", true}, {"5.5", true}, {"100", true}, {"100,01", false}, {"-1", false}, {"", false}};
+        {"5,5", true},     {"5.5", true}, {"100", true}, {"100,004", true},
+        {"100,01", false}, {"-1", false}, {"", false}};
     for (const auto& [typed, valid] : cases) {
         SCOPED_TRACE(typed);
         form.TypeOver(QString::fromUtf8(typed));
