@@ -1,0 +1,555 @@
+#include "ui/window/TFRfensterPsi.h"
+
+#include "core/FassadenSatz.h"
+#include "core/GlobalSettings.h"
+#include "l10n/FRStringResource.h"
+#include "refdata/PsiListen.h"
+#include "refdata/Satzdaten.h"
+#include "ui/common/ClickablePicture.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/FormTranslation.h"
+#include "ui/common/NumericEdit.h"
+#include "ui/window/TFRMeldungPSI.h"
+#include "ui/window/TFRMeldungPSI2.h"
+#include "ui/window/TFRinfoPSI.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace vitrano {
+
+namespace {
+
+const QStringList Glasdicken{"4", "5", "6", "8", "10", "12"};
+constexpr double StandardPsi = 0.2;
+
+template <class W>
+W* Benannt(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+TNumericEdit* Zahlenfeld(QWidget* parent, const char* name, int dezimalen) {
+    auto* feld = Benannt(new TNumericEdit(parent), name);
+    feld->SetDecimals(dezimalen);
+    feld->SetRange(0.0, 100.0);
+    feld->SetInput(false);
+    return feld;
+}
+
+QLabel* Beschriftung(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// File name of the spacer in the simulation pictures; empty when there is none.
+QString AbstandhalterDatei(const QString& zeile) {
+    if (zeile.contains(u"Alu")) {
+        return QStringLiteral("Al03_2.jpg");
+    }
+    static const QStringList edelstahl{"Edelstahl", "Stainless Steel", "Stainl. Steel",
+                                       "Acier Inox", "Stal nierdzewa"};
+    if (edelstahl.contains(zeile)) {
+        return QStringLiteral("chro_2.jpg");
+    }
+    if (zeile == u"Kantaro") {
+        return QStringLiteral("KTR_2.jpg");
+    }
+    if (zeile == u"Kantaro V") {
+        return QStringLiteral("KTRzwei_2.jpg");
+    }
+    if (zeile == u"TPS") {
+        return QStringLiteral("TPSCH7_2.jpg");
+    }
+    return {};
+}
+
+bool EnthaeltEines(const QString& text, const QStringList& teile) {
+    for (const QString& teil : teile) {
+        if (text.contains(teil)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString RahmenCode(QString rahmen) {
+    rahmen.replace(u',', u'.');
+    if (EnthaeltEines(rahmen, {"Aluminium", "Aluminum"}) && rahmen.contains(u"1.6")) {
+        return QStringLiteral("A_");
+    }
+    if (EnthaeltEines(rahmen, {"Holz", "Wood", "Bois", "Drewno"}) && rahmen.contains(u"1.4")) {
+        return QStringLiteral("H_");
+    }
+    if (rahmen.contains(u"PVC") && rahmen.contains(u"1.2")) {
+        return QStringLiteral("K_");
+    }
+    if (EnthaeltEines(rahmen, {"Holz Alu", "Alu-wood", "Bois Alu", "Alu-Drewno"}) &&
+        rahmen.contains(u"1.4")) {
+        return QStringLiteral("HA_");
+    }
+    return {};
+}
+
+} // namespace
+
+TFRfensterPsi::TFRfensterPsi(QWidget* parent)
+    : TFRfensterPsi(Satzdaten(), parent) {}
+
+TFRfensterPsi::TFRfensterPsi(t_satzdaten& tabellen, QWidget* parent)
+    : QDialog(parent)
+    , FTabellen(tabellen)
+    , FMeldungPSI(new TFRMeldungPSI(this))
+    , FMeldungPSI2(new TFRMeldungPSI2(this))
+    , FInfoPSI(new TFRinfoPSI(this)) {
+    setObjectName(QStringLiteral("FRfensterPsi"));
+    setWindowTitle(QStringLiteral("Fenster Assistent"));
+    BuildWidgets();
+    ConnectWidgets();
+    SetAbstandhalter(FTabellen.Namen(TPsiTabelle::Abstandhalter));
+    UebersetzeForm(this);
+}
+
+TFRfensterPsi::~TFRfensterPsi() = default;
+
+double TFRfensterPsi::PsiKorrektur(double glasdickeAussen, double glasdickeInnen) {
+    return (glasdickeAussen - 4.0) * 0.001 + (glasdickeInnen - 4.0) * 0.002;
+}
+
+void TFRfensterPsi::BuildWidgets() {
+    auto* fenster = Benannt(new QGroupBox(QStringLiteral("Fenster"), this), "gbFenster");
+    auto* fensterLayout = new QGridLayout(fenster);
+    txtRahmenR = Benannt(new QLineEdit(fenster), "txtRahmenR");
+    txtRahmenR->setReadOnly(true);
+    uwRahmenR = Zahlenfeld(fenster, "uwRahmenR", 4);
+    txtFullungR = Benannt(new QLineEdit(fenster), "txtFullungR");
+    txtFullungR->setReadOnly(true);
+    uwFullungR = Zahlenfeld(fenster, "uwFullungR", 3);
+    txtAbstandR = Benannt(new QLineEdit(fenster), "txtAbstandR");
+    txtAbstandR->setReadOnly(true);
+    nePsiFenster = Zahlenfeld(fenster, "nePsiFenster", 4);
+    cbxmanuell = Benannt(new QCheckBox(QStringLiteral("manuell"), fenster), "cbxmanuell");
+    lblPsiFenster = Beschriftung(QStringLiteral("PSI-Wert"), nePsiFenster, fenster);
+    lblRep = new QLabel(QStringLiteral("(REP)"), fenster);
+    lblPsiEinheit = new QLabel(QStringLiteral("W/mK"), fenster);
+    auto* lblUf = Beschriftung(QStringLiteral(" U-Wert "), uwRahmenR, fenster);
+    auto* lblUg = Beschriftung(QStringLiteral(" U-Wert "), uwFullungR, fenster);
+    lblUf->setObjectName(QStringLiteral("lblUwRahmen"));
+    lblUg->setObjectName(QStringLiteral("lblUwFullung"));
+    uwFullungR->setAccessibleName(QStringLiteral("Ug"));
+    uwRahmenR->setAccessibleName(QStringLiteral("Uf"));
+    fensterLayout->addWidget(Beschriftung(QStringLiteral("Rahmen"), txtRahmenR, fenster), 0, 0);
+    fensterLayout->addWidget(txtRahmenR, 0, 1);
+    fensterLayout->addWidget(lblUf, 0, 2);
+    fensterLayout->addWidget(uwRahmenR, 0, 3);
+    fensterLayout->addWidget(new QLabel(QStringLiteral("W/m²K"), fenster), 0, 4);
+    fensterLayout->addWidget(Beschriftung(QStringLiteral("Verglasung"), txtFullungR, fenster), 1,
+                             0);
+    fensterLayout->addWidget(txtFullungR, 1, 1);
+    fensterLayout->addWidget(lblUg, 1, 2);
+    fensterLayout->addWidget(uwFullungR, 1, 3);
+    fensterLayout->addWidget(new QLabel(QStringLiteral("W/m²K"), fenster), 1, 4);
+    fensterLayout->addWidget(Beschriftung(QStringLiteral("Abstandhalter"), txtAbstandR, fenster), 2,
+                             0);
+    fensterLayout->addWidget(txtAbstandR, 2, 1);
+    fensterLayout->addWidget(cbxmanuell, 2, 2, 1, 3);
+    fensterLayout->addWidget(lblPsiFenster, 3, 0);
+    auto* psiZeile = new QHBoxLayout;
+    psiZeile->addWidget(nePsiFenster);
+    psiZeile->addWidget(lblPsiEinheit);
+    psiZeile->addWidget(lblRep);
+    psiZeile->addStretch();
+    fensterLayout->addLayout(psiZeile, 3, 1);
+    fensterLayout->setColumnStretch(1, 1);
+
+    auto* abstand = Benannt(new QGroupBox(QStringLiteral("Abstandhalter"), this), "gbAbstand");
+    lboxAbstandR = Benannt(new QListWidget(abstand), "lboxAbstandR");
+    lboxAbstandR->setAccessibleName(QStringLiteral("Abstandhalter"));
+    (new QVBoxLayout(abstand))->addWidget(lboxAbstandR);
+
+    Pbild = Benannt(new QWidget(this), "Pbild");
+    Ibild = Benannt(new TClickablePicture(Pbild), "Ibild");
+    Ibild->setAccessibleName(QStringLiteral("Abstandhalter"));
+    RBmaterial = Benannt(new QRadioButton(QStringLiteral("&Material"), Pbild), "RBmaterial");
+    RBisothermen = Benannt(new QRadioButton(QStringLiteral("&Isothermen"), Pbild), "RBisothermen");
+    RBtemperatur = Benannt(new QRadioButton(QStringLiteral("&Temperatur"), Pbild), "RBtemperatur");
+    RBwaerme = Benannt(new QRadioButton(QStringLiteral("&Wärme"), Pbild), "RBwaerme");
+    RBmaterial->setChecked(true);
+    auto* bildLayout = new QVBoxLayout(Pbild);
+    bildLayout->addWidget(Ibild, 1);
+    auto* ansichten = new QHBoxLayout;
+    for (QRadioButton* knopf : {RBmaterial, RBisothermen, RBtemperatur, RBwaerme}) {
+        ansichten->addWidget(knopf);
+    }
+    bildLayout->addLayout(ansichten);
+
+    gbPsiKorrektur =
+        Benannt(new QGroupBox(QStringLiteral("ift-Richtlinie WA-08/1"), this), "gbPsiKorrektur");
+    auto* korrektur = new QGridLayout(gbPsiKorrektur);
+    cbGlasdickeInnen = Benannt(new QComboBox(gbPsiKorrektur), "cbGlasdickeInnen");
+    cbGlasdickeAussen = Benannt(new QComboBox(gbPsiKorrektur), "cbGlasdickeAussen");
+    cbGlasdickeInnen->addItems(Glasdicken);
+    cbGlasdickeAussen->addItems(Glasdicken);
+    nePsiBasis = Zahlenfeld(gbPsiKorrektur, "nePsiBasis", 3);
+    nePsiKorrektur = Zahlenfeld(gbPsiKorrektur, "nePsiKorrektur", 3);
+    nePsiKorrektur->SetRange(-100.0, 100.0);
+    korrektur->addWidget(
+        Beschriftung(QStringLiteral("Glasdicke außen"), cbGlasdickeAussen, gbPsiKorrektur), 0, 0);
+    korrektur->addWidget(cbGlasdickeAussen, 0, 1);
+    korrektur->addWidget(new QLabel(QStringLiteral("mm"), gbPsiKorrektur), 0, 2);
+    korrektur->addWidget(Beschriftung(QStringLiteral("Basis"), nePsiBasis, gbPsiKorrektur), 0, 3);
+    korrektur->addWidget(nePsiBasis, 0, 4);
+    korrektur->addWidget(new QLabel(QStringLiteral("W/mK"), gbPsiKorrektur), 0, 5);
+    korrektur->addWidget(
+        Beschriftung(QStringLiteral("Glasdicke innen"), cbGlasdickeInnen, gbPsiKorrektur), 1, 0);
+    korrektur->addWidget(cbGlasdickeInnen, 1, 1);
+    korrektur->addWidget(new QLabel(QStringLiteral("mm"), gbPsiKorrektur), 1, 2);
+    korrektur->addWidget(
+        Beschriftung(QStringLiteral("PSI-Korrektur"), nePsiKorrektur, gbPsiKorrektur), 1, 3);
+    korrektur->addWidget(nePsiKorrektur, 1, 4);
+    korrektur->addWidget(new QLabel(QStringLiteral("W/mK"), gbPsiKorrektur), 1, 5);
+    for (const char* text :
+         {"Die repräsentativen Psi-Werte werden für Glasdicken von 4mm außen und 4 mm innen "
+          "ermittelt. Für größere Glasdicken sind Korrekturen zu berücksichtigen.",
+          "Bei 3-fach Verglasung bleibt die mittlere Scheibe unberücksichtigt."}) {
+        auto* hinweis = new QLabel(QString::fromUtf8(text), gbPsiKorrektur);
+        hinweis->setWordWrap(true);
+        korrektur->addWidget(hinweis, korrektur->rowCount(), 0, 1, 6);
+    }
+
+    Bok = Benannt(new QPushButton(QStringLiteral("&OK"), this), "Bok");
+    Bzuruck = Benannt(new QPushButton(QStringLiteral("< &Zurueck"), this), "Bzuruck");
+    Binfo = Benannt(new QPushButton(QStringLiteral("&Info über Psi-Werte"), this), "Binfo");
+    Babort = Benannt(new QPushButton(QStringLiteral("&Abbrechen"), this), "Babort");
+    Bok->setDefault(true);
+    Bzuruck->setVisible(false);
+
+    auto* oben = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    links->addWidget(fenster);
+    links->addWidget(gbPsiKorrektur);
+    oben->addLayout(links, 3);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(abstand, 1);
+    rechts->addWidget(Pbild);
+    oben->addLayout(rechts, 2);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(Binfo);
+    knoepfe->addStretch();
+    knoepfe->addWidget(Bzuruck);
+    knoepfe->addWidget(Bok);
+    knoepfe->addWidget(Babort);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(oben, 1);
+    layout->addLayout(knoepfe);
+    setSizeGripEnabled(true);
+}
+
+void TFRfensterPsi::ConnectWidgets() {
+    connect(Bok, &QPushButton::clicked, this, &TFRfensterPsi::BokClick);
+    connect(Bzuruck, &QPushButton::clicked, this, &TFRfensterPsi::BzuruckClick);
+    connect(Babort, &QPushButton::clicked, this, &TFRfensterPsi::BabortClick);
+    connect(Binfo, &QPushButton::clicked, this, &TFRfensterPsi::BinfoClick);
+    connect(lboxAbstandR, &QListWidget::itemClicked, this, &TFRfensterPsi::lboxAbstandRClick);
+    connect(lboxAbstandR, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile >= 0) {
+            lboxAbstandRClick();
+        }
+    });
+    connect(cbxmanuell, &QCheckBox::clicked, this, &TFRfensterPsi::cbxmanuellClick);
+    for (QComboBox* liste : {cbGlasdickeInnen, cbGlasdickeAussen}) {
+        connect(liste, &QComboBox::currentIndexChanged, this, &TFRfensterPsi::cbGlasdickeChange);
+    }
+    for (QRadioButton* knopf : {RBmaterial, RBisothermen, RBtemperatur, RBwaerme}) {
+        connect(knopf, &QRadioButton::toggled, this, [this](bool an) {
+            if (an) {
+                BildAktualisieren();
+            }
+        });
+    }
+    connect(&PsiListen(), &TPsiListen::ListeGeaendert, this,
+            [this](TPsiListen::TListe liste, const QStringList& eintraege) {
+                if (liste == TPsiListen::TListe::Abstandhalter) {
+                    SetAbstandhalter(eintraege);
+                }
+            });
+}
+
+void TFRfensterPsi::SetAbstandhalter(const QStringList& namen) {
+    const QSignalBlocker sperre(lboxAbstandR);
+    lboxAbstandR->clear();
+    lboxAbstandR->addItems(namen);
+}
+
+void TFRfensterPsi::SetDatensatz(TFassadenSatz* satz) {
+    FDatensatz = satz;
+    lblRep->setVisible(satz == nullptr || !satz->IsEnergyRating());
+}
+
+double TFRfensterPsi::Glasdicke(QComboBox* liste) const {
+    return liste->currentText().toDouble();
+}
+
+void TFRfensterPsi::WaehleGlasdicke(QComboBox* liste, double dicke) {
+    int index = 0;
+    for (int i = 0; i < liste->count(); ++i) {
+        if (std::fabs(liste->itemText(i).toDouble() - dicke) < 0.1) {
+            index = i;
+            break;
+        }
+    }
+    const QSignalBlocker sperre(liste);
+    liste->setCurrentIndex(index);
+}
+
+void TFRfensterPsi::BerechnePsi() {
+    for (QComboBox* liste : {cbGlasdickeInnen, cbGlasdickeAussen}) {
+        if (liste->currentIndex() < 0) {
+            WaehleGlasdicke(liste, 4.0);
+        }
+    }
+    bool aussenOk = false;
+    bool innenOk = false;
+    const double aussen = cbGlasdickeAussen->currentText().toDouble(&aussenOk);
+    const double innen = cbGlasdickeInnen->currentText().toDouble(&innenOk);
+    if (aussenOk && innenOk) {
+        nePsiKorrektur->SetValue(PsiKorrektur(aussen, innen));
+    } else {
+        WaehleGlasdicke(cbGlasdickeAussen, 4.0);
+        WaehleGlasdicke(cbGlasdickeInnen, 4.0);
+        nePsiKorrektur->SetValue(0.0);
+    }
+    if (!cbxmanuell->isChecked()) {
+        nePsiFenster->SetValue(nePsiBasis->Value() + nePsiKorrektur->Value());
+    }
+}
+
+void TFRfensterPsi::cbGlasdickeChange() {
+    BerechnePsi();
+}
+
+void TFRfensterPsi::lboxAbstandRClick() {
+    const int zeile = lboxAbstandR->currentRow();
+    if (FDatensatz == nullptr || FDatensatz->RahmenManuell || FDatensatz->Elemente.Count() == 0) {
+        nePsiBasis->SetValue(StandardPsi);
+    } else {
+        const TElement& element = FDatensatz->Elemente.GetItem(0);
+        nePsiBasis->SetValue(FTabellen.PsiRahmenGlas(element.Rahmen.Material.Oben, zeile + 1,
+                                                     uwRahmenR->Value(), uwFullungR->Value()));
+    }
+    if (zeile >= 0) {
+        txtAbstandR->setText(lboxAbstandR->item(zeile)->text());
+    }
+    if (!(nePsiBasis->Value() > 0.0)) {
+        nePsiBasis->SetValue(StandardPsi);
+    }
+    BildAktualisieren();
+    BerechnePsi();
+}
+
+void TFRfensterPsi::BildAktualisieren() {
+    const int zeile = lboxAbstandR->currentRow();
+    const QString code = RahmenCode(txtRahmenR->text());
+    if (zeile < 0 || code.isEmpty()) {
+        Pbild->setVisible(false);
+        return;
+    }
+    QString ansicht = QStringLiteral("M_");
+    if (RBisothermen->isChecked()) {
+        ansicht = QStringLiteral("I_");
+    } else if (RBwaerme->isChecked()) {
+        ansicht = QStringLiteral("W_");
+    } else if (RBtemperatur->isChecked()) {
+        ansicht = QStringLiteral("T_");
+    }
+    const QString datei = GlobalSettings().PictureFolder + ansicht + code +
+                          AbstandhalterDatei(lboxAbstandR->item(zeile)->text());
+    Pbild->setVisible(QFileInfo(datei).isFile() && Ibild->LoadPicture(datei));
+}
+
+bool TFRfensterPsi::ManuellNoetig() const {
+    if (FDatensatz == nullptr || FDatensatz->Elemente.Count() == 0) {
+        return false;
+    }
+    const TElement& element = FDatensatz->Elemente.GetItem(0);
+    double ugMin = 0.0;
+    double ugMax = 100.0;
+    FTabellen.UgBereichRahmenGlas(element.Rahmen.Material.Oben, ugMin, ugMax);
+    const double ug = element.Fuellung.UWert;
+    return FDatensatz->RahmenManuell || ug < ugMin || ug > ugMax;
+}
+
+void TFRfensterPsi::SetzeManuell(bool manuell) {
+    cbxmanuell->setChecked(manuell);
+    if (manuell) {
+        nePsiFenster->SetInput(true);
+        txtAbstandR->setReadOnly(false);
+        txtAbstandR->setStyleSheet(QStringLiteral("background-color: yellow;"));
+        txtAbstandR->clear();
+        nePsiFenster->SetValue(StandardPsi);
+        const QSignalBlocker sperre(lboxAbstandR);
+        lboxAbstandR->setCurrentRow(-1);
+        lboxAbstandR->clearSelection();
+        gbPsiKorrektur->setVisible(false);
+    } else {
+        if (lboxAbstandR->count() > 0) {
+            const QSignalBlocker sperre(lboxAbstandR);
+            lboxAbstandR->setCurrentRow(0);
+        }
+        txtAbstandR->setReadOnly(true);
+        txtAbstandR->setStyleSheet(QString());
+        lboxAbstandRClick();
+        gbPsiKorrektur->setVisible(true);
+        nePsiFenster->SetInput(false);
+    }
+    BildAktualisieren();
+}
+
+void TFRfensterPsi::cbxmanuellClick() {
+    if (!cbxmanuell->isChecked() && ManuellNoetig()) {
+        SetzeManuell(true);
+        TDialogSeam::ShowMessage(QStringLiteral("strManuellPsi"), Msg(u"strManuellPsi"));
+        return;
+    }
+    SetzeManuell(cbxmanuell->isChecked());
+}
+
+void TFRfensterPsi::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFRfensterPsi::FormShow() {
+    if (lboxAbstandR->currentRow() >= 0) {
+        lboxAbstandRClick();
+    }
+    if (FDatensatz != nullptr && FDatensatz->Elemente.Count() > 0) {
+        const TElement& element = FDatensatz->Elemente.GetItem(0);
+        txtFullungR->setText(element.Fuellung.Bezeichnung);
+        uwFullungR->SetValue(element.Fuellung.UWert);
+        txtRahmenR->setText(element.Rahmen.Bezeichnung.Oben);
+        uwRahmenR->SetValue(element.Rahmen.UWerte.Oben);
+    }
+    if (FDatensatz != nullptr) {
+        nePsiBasis->SetValue(FDatensatz->FensterPsiBasis);
+        nePsiKorrektur->SetValue(FDatensatz->FensterPsiKorrektur);
+        WaehleGlasdicke(cbGlasdickeAussen, FDatensatz->FensterGlasdickeAussen);
+        WaehleGlasdicke(cbGlasdickeInnen, FDatensatz->FensterGlasdickeInnen);
+    }
+    BerechnePsi();
+    if (m_bPsiKorrektur || m_bEditor) {
+        Bok->setText(QStringLiteral("&OK"));
+        UebersetzeForm(Bok);
+        Bzuruck->setVisible(false);
+    } else {
+        SetzeManuell(ManuellNoetig());
+    }
+    const bool hotBox = FDatensatz != nullptr && FDatensatz->HotBox;
+    for (QWidget* feld : {static_cast<QWidget*>(lblPsiFenster), static_cast<QWidget*>(lblRep),
+                          static_cast<QWidget*>(nePsiFenster), static_cast<QWidget*>(lblPsiEinheit),
+                          static_cast<QWidget*>(cbxmanuell)}) {
+        feld->setVisible(!hotBox);
+    }
+    if (hotBox && FDatensatz != nullptr && FDatensatz->IsEnergyRating()) {
+        lblRep->setVisible(false);
+    }
+    BildAktualisieren();
+    if (!cbxmanuell->isChecked()) {
+        lboxAbstandRClick();
+    }
+}
+
+int TFRfensterPsi::PSI_WERT_CHECK() {
+    if (FDatensatz == nullptr || FDatensatz->Elemente.Count() == 0) {
+        return 0;
+    }
+    const TElement& element = FDatensatz->Elemente.GetItem(0);
+    double ugMin = 0.0;
+    double ugMax = 100.0;
+    FTabellen.UgBereichRahmenGlas(element.Rahmen.Material.Oben, ugMin, ugMax);
+    FMeldungPSI->SetDatensatz(FDatensatz);
+    FMeldungPSI2->SetDatensatz(FDatensatz);
+    const double ug = element.Fuellung.UWert;
+    TPsiHinweis* hinweis = nullptr;
+    if (ug < ugMin || ug > ugMax) {
+        hinweis = FMeldungPSI2;
+    } else if ((UfGeaendert && UfGeaendert()) ||
+               (element.FensterAlleRahmenGleich && FDatensatz->RahmenManuell)) {
+        hinweis = FMeldungPSI;
+    }
+    if (hinweis == nullptr) {
+        return 0;
+    }
+    return TDialogSeam::ExecModal(*hinweis) == TModalResult::OK ? 1 : 2;
+}
+
+void TFRfensterPsi::BokClick() {
+    if (txtAbstandR->text().isEmpty()) {
+        TDialogSeam::ShowMessage(QStringLiteral("strAbstandhalterBezeichnung"),
+                                 Msg(u"strAbstandhalterBezeichnung"));
+        txtAbstandR->setFocus();
+        return;
+    }
+    const bool manuell = cbxmanuell->isChecked();
+    if (manuell) {
+        WaehleGlasdicke(cbGlasdickeAussen, 4.0);
+        WaehleGlasdicke(cbGlasdickeInnen, 4.0);
+        nePsiBasis->SetValue(nePsiFenster->Value());
+    }
+    BerechnePsi();
+    if (FDatensatz == nullptr) {
+        return;
+    }
+    FDatensatz->FensterPsiBasis = nePsiBasis->Value();
+    FDatensatz->FensterPsiKorrektur = nePsiKorrektur->Value();
+    FDatensatz->FensterGlasdickeAussen = Glasdicke(cbGlasdickeAussen);
+    FDatensatz->FensterGlasdickeInnen = Glasdicke(cbGlasdickeInnen);
+    if (!m_bPsiKorrektur && PSI_WERT_CHECK() == 2) {
+        return;
+    }
+    if (manuell && !txtAbstandR->text().contains(u"(man)")) {
+        txtAbstandR->setText(txtAbstandR->text() + QStringLiteral(" (man)"));
+    }
+    const int abstandshalter = manuell ? 0 : lboxAbstandR->currentRow() + 1;
+    for (int i = 0; i < FDatensatz->Elemente.Count(); ++i) {
+        TRahmen& rahmen = FDatensatz->Elemente.GetItem(i).Rahmen;
+        for (TSeite seite : AlleSeiten) {
+            rahmen.PSIInnen[seite] = nePsiFenster->Value();
+        }
+        rahmen.Abstandshalter = abstandshalter;
+    }
+    FDatensatz->DruckAbstand = txtAbstandR->text();
+    done(static_cast<int>(TModalResult::OK));
+}
+
+void TFRfensterPsi::BzuruckClick() {
+    done(static_cast<int>(TModalResult::Back));
+}
+
+void TFRfensterPsi::BabortClick() {
+    done(static_cast<int>(TModalResult::Abort));
+}
+
+void TFRfensterPsi::BinfoClick() {
+    FInfoPSI->ShowFensterInfo();
+}
+
+void TFRfensterPsi::done(int result) {
+    m_bPsiKorrektur = false;
+    m_bEditor = false;
+    QDialog::done(result);
+}
+
+} // namespace vitrano

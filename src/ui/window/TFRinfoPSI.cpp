@@ -1,0 +1,58 @@
+#include "ui/window/TFRinfoPSI.h"
+
+#include "core/GlobalSettings.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/FormTranslation.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vitrano {
+
+TFRinfoPSI::TFRinfoPSI(QWidget* parent)
+    : QDialog(parent)
+    , iPsiInfo(new QLabel(this)) {
+    setObjectName(QStringLiteral("FRinfoPSI"));
+    setWindowTitle(QStringLiteral("Info über PSI-Werte"));
+    iPsiInfo->setObjectName(QStringLiteral("iPsiInfo"));
+    iPsiInfo->setAlignment(Qt::AlignCenter);
+    iPsiInfo->setAccessibleName(QStringLiteral("Info über PSI-Werte"));
+    auto* bok = new QPushButton(QStringLiteral("&OK"), this);
+    bok->setObjectName(QStringLiteral("Bok"));
+    bok->setDefault(true);
+    connect(bok, &QPushButton::clicked, this, [this] { done(static_cast<int>(TModalResult::OK)); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(iPsiInfo, 1);
+    layout->addWidget(bok, 0, Qt::AlignHCenter);
+    UebersetzeForm(this);
+}
+
+bool TFRinfoPSI::LadeBild(const QString& dateiName) {
+    QPixmap bild;
+    if (!QFileInfo::exists(dateiName) || !bild.load(dateiName)) {
+        return false;
+    }
+    iPsiInfo->setPixmap(bild);
+    return true;
+}
+
+void TFRinfoPSI::ZeigeBild(const QString& dateiName) {
+    const TGlobalSettings& settings = GlobalSettings();
+    if (LadeBild(settings.ProgramFolder + settings.LanguageFolder + dateiName)) {
+        TDialogSeam::ExecModal(*this);
+    }
+}
+
+void TFRinfoPSI::ShowFensterInfo() {
+    ZeigeBild(QStringLiteral("PsiInfo_fenster.bmp"));
+}
+
+void TFRinfoPSI::ShowFassadenInfo() {
+    ZeigeBild(QStringLiteral("PsiInfo_fassade.bmp"));
+}
+
+} // namespace vitrano
