@@ -3,6 +3,10 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/window/TFRMeldungPSI.h"
+#include "ui/window/TFRMeldungPSI2.h"
+#include "ui/window/TFRfensterPsi.h"
+#include "ui/window/TFRinfoPSI.h"
 
 #include <functional>
 #include <utility>
@@ -11,6 +15,20 @@
 namespace vitrano {
 
 namespace {
+
+// A new window record as the window assistant starts it: one field.
+TFassadenSatz NeuesFenster() {
+    TFassadenSatz satz;
+    satz.Fenstertyp = 1;
+    satz.Elemente.Add();
+    return satz;
+}
+
+template <class TForm>
+QWidget* MakeOwned(Tfmain& main, std::unique_ptr<QWidget>& owned) {
+    owned = std::make_unique<TForm>(&main);
+    return owned.get();
+}
 
 using TFormMaker = std::function<QWidget*(Tfmain& mainWindow, std::unique_ptr<QWidget>& owned)>;
 
@@ -24,6 +42,17 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              owned = std::make_unique<TInfoBox>(&main);
              return owned.get();
          }},
+        {QStringLiteral("TFRfensterPsi"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             static TFassadenSatz satz = NeuesFenster();
+             auto dialog = std::make_unique<TFRfensterPsi>(&main);
+             dialog->SetDatensatz(&satz);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
+        {QStringLiteral("TFRMeldungPSI"), MakeOwned<TFRMeldungPSI>},
+        {QStringLiteral("TFRMeldungPSI2"), MakeOwned<TFRMeldungPSI2>},
+        {QStringLiteral("TFRinfoPSI"), MakeOwned<TFRinfoPSI>},
     };
     return forms;
 }

@@ -12,6 +12,7 @@
 #include "ui/common/ExternalLinks.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/window/TFRfensterPsi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,12 @@ Tfmain::Tfmain(QWidget* parent)
     ConnectButtons();
     // The language dialog is created with the main window; it sets the language folder.
     FSprache = std::make_unique<TFRSprache>(this);
+    FFensterPsi = std::make_unique<TFRfensterPsi>(this);
+    FDialogs.WindowChain.FensterPsi = [this](TFassadenSatz& satz) {
+        FFensterPsi->SetDatensatz(&satz);
+        FFensterPsi->SetAssistentenSchritt();
+        return TDialogSeam::ExecModal(*FFensterPsi);
+    };
 }
 
 Tfmain::~Tfmain() {

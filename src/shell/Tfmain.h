@@ -15,6 +15,7 @@ class QPushButton;
 namespace vitrano {
 
 class TFRSprache;
+class TFRfensterPsi;
 struct TMainWindowWidgets;
 
 // The main window. It owns the current project record and the current comparison record,
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<TMainWindowWidgets> FWidgets;
     std::unique_ptr<QFileDialog> FDlgSave;
     std::unique_ptr<TFRSprache> FSprache;
+    std::unique_ptr<TFRfensterPsi> FFensterPsi;
     TMainWindowDialogs FDialogs;
     TWESDatensatz FWESDatei;
     QString FProjectKind;

@@ -116,7 +116,11 @@ TEST_F(MainWindowTest, RatingButtonOnlyWhereTheWordForYesIsYes) {
 TEST_F(MainWindowTest, NewAsksToSaveAndStartsAnEmptyProject) {
     Tfmain window;
     window.show();
-    window.BeinzelClick(); // no assistant dialogs in this build: nothing happens
+    // The window assistant aborted at its spacer step: the project stays as it was.
+    Responder.QueueModalAnswer(TModalResult::Abort);
+    window.BeinzelClick();
+    ASSERT_EQ(Responder.ShownDialogs().size(), 1U);
+    EXPECT_EQ(Responder.ShownDialogs()[0].ObjectName, QStringLiteral("FRfensterPsi"));
     EXPECT_EQ(window.ProjectKind(), ProjectKind::None);
     window.FDatei.AnzahlHorizontal = 3;
     GlobalSettings().CurrentProjectFile = PathOf("alt.xucw");

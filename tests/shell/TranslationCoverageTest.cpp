@@ -5,6 +5,10 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/window/TFRMeldungPSI.h"
+#include "ui/window/TFRMeldungPSI2.h"
+#include "ui/window/TFRfensterPsi.h"
+#include "ui/window/TFRinfoPSI.h"
 
 namespace vitrano {
 namespace {
@@ -31,6 +35,10 @@ protected:
             TInfoBox info(&window);
             info.show();
             TFRSprache sprache(&window);
+            TFRfensterPsi fensterPsi(&window);
+            TFRMeldungPSI meldungPsi(&window);
+            TFRMeldungPSI2 meldungPsi2(&window);
+            TFRinfoPSI infoPsi(&window);
         }
 
         const TGlobalSettings& settings = GlobalSettings();

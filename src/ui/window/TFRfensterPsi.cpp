@@ -120,6 +120,9 @@ TFRfensterPsi::TFRfensterPsi(t_satzdaten& tabellen, QWidget* parent)
     ConnectWidgets();
     SetAbstandhalter(FTabellen.Namen(TPsiTabelle::Abstandhalter));
     UebersetzeForm(this);
+    // Numbers are no captions: filled after the translation.
+    cbGlasdickeInnen->addItems(Glasdicken);
+    cbGlasdickeAussen->addItems(Glasdicken);
 }
 
 TFRfensterPsi::~TFRfensterPsi() = default;
@@ -166,6 +169,8 @@ void TFRfensterPsi::BuildWidgets() {
     fensterLayout->addWidget(txtAbstandR, 2, 1);
     fensterLayout->addWidget(cbxmanuell, 2, 2, 1, 3);
     fensterLayout->addWidget(lblPsiFenster, 3, 0);
+    nePsiFenster->setMinimumWidth(
+        nePsiFenster->fontMetrics().horizontalAdvance(QStringLiteral("0,00000")) + 12);
     auto* psiZeile = new QHBoxLayout;
     psiZeile->addWidget(nePsiFenster);
     psiZeile->addWidget(lblPsiEinheit);
@@ -197,11 +202,11 @@ void TFRfensterPsi::BuildWidgets() {
 
     gbPsiKorrektur =
         Benannt(new QGroupBox(QStringLiteral("ift-Richtlinie WA-08/1"), this), "gbPsiKorrektur");
-    auto* korrektur = new QGridLayout(gbPsiKorrektur);
+    auto* korrekturSpalte = new QVBoxLayout(gbPsiKorrektur);
+    auto* korrektur = new QGridLayout;
+    korrekturSpalte->addLayout(korrektur);
     cbGlasdickeInnen = Benannt(new QComboBox(gbPsiKorrektur), "cbGlasdickeInnen");
     cbGlasdickeAussen = Benannt(new QComboBox(gbPsiKorrektur), "cbGlasdickeAussen");
-    cbGlasdickeInnen->addItems(Glasdicken);
-    cbGlasdickeAussen->addItems(Glasdicken);
     nePsiBasis = Zahlenfeld(gbPsiKorrektur, "nePsiBasis", 3);
     nePsiKorrektur = Zahlenfeld(gbPsiKorrektur, "nePsiKorrektur", 3);
     nePsiKorrektur->SetRange(-100.0, 100.0);
@@ -226,7 +231,7 @@ void TFRfensterPsi::BuildWidgets() {
           "Bei 3-fach Verglasung bleibt die mittlere Scheibe unberücksichtigt."}) {
         auto* hinweis = new QLabel(QString::fromUtf8(text), gbPsiKorrektur);
         hinweis->setWordWrap(true);
-        korrektur->addWidget(hinweis, korrektur->rowCount(), 0, 1, 6);
+        korrekturSpalte->addWidget(hinweis);
     }
 
     Bok = Benannt(new QPushButton(QStringLiteral("&OK"), this), "Bok");
@@ -296,6 +301,11 @@ void TFRfensterPsi::SetAbstandhalter(const QStringList& namen) {
 void TFRfensterPsi::SetDatensatz(TFassadenSatz* satz) {
     FDatensatz = satz;
     lblRep->setVisible(satz == nullptr || !satz->IsEnergyRating());
+}
+
+void TFRfensterPsi::SetAssistentenSchritt() {
+    Bok->setText(Msg(u"Lnext"));
+    Bzuruck->setVisible(true);
 }
 
 double TFRfensterPsi::Glasdicke(QComboBox* liste) const {

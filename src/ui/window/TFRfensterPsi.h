@@ -37,6 +37,8 @@ public:
     static double PsiKorrektur(double glasdickeAussen, double glasdickeInnen);
 
     void SetDatensatz(TFassadenSatz* satz);
+    // As a step of the assistant: OK reads "next" and the back button shows.
+    void SetAssistentenSchritt();
     TFassadenSatz* Datensatz() const { return FDatensatz; }
 
     // 0: no hint needed; 1: a hint was shown and the user went on; 2: the user wants to correct.

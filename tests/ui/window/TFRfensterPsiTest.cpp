@@ -1,6 +1,7 @@
 #include "ui/window/TFRfensterPsi.h"
 
 #include "core/FassadenSatz.h"
+#include "l10n/FRStringResource.h"
 #include "refdata/Satzdaten.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ScriptedDialogResponder.h"
@@ -251,12 +252,14 @@ TEST_F(FensterPsiTest, CorrectingInTheUgHintKeepsTheDialogOpenAndTheEdgesUnchang
     EXPECT_EQ(FResponder.ShownDialogs()[0].ObjectName, QStringLiteral("FRMeldungPSI2"));
 }
 
-TEST_F(FensterPsiTest, BackAndAbortEndTheStep) {
+TEST_F(FensterPsiTest, AssistantStepEndsWithBackOrAbort) {
     TFassadenSatz satz = Fenster();
     for (const auto& [knopf, ergebnis] :
          {std::pair{"Bzuruck", TModalResult::Back}, std::pair{"Babort", TModalResult::Abort}}) {
+        FDialog.SetAssistentenSchritt();
         Zeige(satz);
-        Feld<QPushButton>("Bzuruck")->setVisible(true);
+        EXPECT_EQ(Feld<QPushButton>("Bok")->text(), Msg(u"Lnext"));
+        ASSERT_TRUE(Feld<QPushButton>("Bzuruck")->isVisible());
         Klick(knopf);
         EXPECT_EQ(FDialog.result(), static_cast<int>(ergebnis)) << knopf;
         EXPECT_FALSE(FDialog.isVisible());
