@@ -7,6 +7,7 @@
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRinfoPSI.h"
+#include "ui/window/TfrPsi.h"
 
 #include <functional>
 #include <utility>
@@ -53,6 +54,7 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
         {QStringLiteral("TFRMeldungPSI"), MakeOwned<TFRMeldungPSI>},
         {QStringLiteral("TFRMeldungPSI2"), MakeOwned<TFRMeldungPSI2>},
         {QStringLiteral("TFRinfoPSI"), MakeOwned<TFRinfoPSI>},
+        {QStringLiteral("TfrPsi"), MakeOwned<TfrPsi>},
     };
     return forms;
 }

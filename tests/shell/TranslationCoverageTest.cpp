@@ -9,6 +9,7 @@
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRinfoPSI.h"
+#include "ui/window/TfrPsi.h"
 
 namespace vitrano {
 namespace {
@@ -39,6 +40,7 @@ protected:
             TFRMeldungPSI meldungPsi(&window);
             TFRMeldungPSI2 meldungPsi2(&window);
             TFRinfoPSI infoPsi(&window);
+            TfrPsi psi(&window);
         }
 
         const TGlobalSettings& settings = GlobalSettings();
