@@ -3,6 +3,8 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/window/TFRfensterrahmen.h"
+#include "ui/window/TFRfenstertyp.h"
 
 #include <functional>
 #include <utility>
@@ -22,6 +24,21 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
         {QStringLiteral("TInfoBox"),
          [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
              owned = std::make_unique<TInfoBox>(&main);
+             return owned.get();
+         }},
+        {QStringLiteral("TFRfenstertyp"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             owned = std::make_unique<TFRfenstertyp>(&main);
+             return owned.get();
+         }},
+        {QStringLiteral("TFRfensterrahmen"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             // A new window record, as the window assistant starts it.
+             static TFassadenSatz satz;
+             satz.Fenstertyp = 1;
+             auto dialog = std::make_unique<TFRfensterrahmen>(&main);
+             dialog->SetDatensatz(&satz);
+             owned = std::move(dialog);
              return owned.get();
          }},
     };

@@ -12,6 +12,7 @@
 #include "ui/common/ExternalLinks.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/window/TFRfensterrahmen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,12 @@ Tfmain::Tfmain(QWidget* parent)
     ConnectButtons();
     // The language dialog is created with the main window; it sets the language folder.
     FSprache = std::make_unique<TFRSprache>(this);
+    FFensterrahmen = std::make_unique<TFRfensterrahmen>(this);
+    FDialogs.WindowChain.Fensterrahmen = [this](TFassadenSatz& satz) {
+        FFensterrahmen->bAssistent = true;
+        FFensterrahmen->SetDatensatz(&satz);
+        return TDialogSeam::ExecModal(*FFensterrahmen);
+    };
 }
 
 Tfmain::~Tfmain() {

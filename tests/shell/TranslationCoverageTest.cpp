@@ -5,6 +5,8 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/window/TFRfensterrahmen.h"
+#include "ui/window/TFRfenstertyp.h"
 
 namespace vitrano {
 namespace {
@@ -31,6 +33,11 @@ protected:
             TInfoBox info(&window);
             info.show();
             TFRSprache sprache(&window);
+            TFRfenstertyp fenstertyp(&window);
+            TFRfensterrahmen fensterrahmen(&window);
+            for (int typ = 1; typ <= 9; ++typ) {
+                fensterrahmen.FenstertypAnzeigen(typ);
+            }
         }
 
         const TGlobalSettings& settings = GlobalSettings();

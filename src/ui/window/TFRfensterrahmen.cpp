@@ -274,6 +274,12 @@ void TFRfensterrahmen::ConnectHandlers() {
 void TFRfensterrahmen::FuelleRahmenliste() {
     ListBox1->clear();
     ListBox1->addItems(Satzdaten().Namen(TPsiTabelle::Rahmen));
+    // Tables loaded after the dialog was created: the first frame stands ready, as after
+    // InitValues.
+    if (!cbxManuell->isChecked()) {
+        ListBox1->setCurrentRow(0);
+        ListBox1Click();
+    }
 }
 
 void TFRfensterrahmen::SetDatensatz(TFassadenSatz* satz) {
