@@ -169,6 +169,7 @@ QWidget* TFRfensterrahmen::BuildRahmenAlle() {
     rBreiteAmm = NeuesZahlenfeld(GBrahmenAlle, QStringLiteral("rBreiteAmm"), 2, 0.0);
     EmaterialA = new QLineEdit(GBrahmenAlle);
     EmaterialA->setObjectName(QStringLiteral("EmaterialA"));
+    EmaterialA->setMinimumWidth(240);
     cbxManuell = new QCheckBox(QStringLiteral("manuell"), GBrahmenAlle);
     cbxManuell->setObjectName(QStringLiteral("cbxManuell"));
 
