@@ -165,6 +165,7 @@ QWidget* TFRfensterrahmen::BuildRahmenAlle() {
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Rahmen"));
     ListBox1->setMinimumHeight(120);
+    ListBox1->setMinimumWidth(280);
     rUWertA = NeuesZahlenfeld(GBrahmenAlle, QStringLiteral("rUWertA"), 2, StandardUf);
     rBreiteAmm = NeuesZahlenfeld(GBrahmenAlle, QStringLiteral("rBreiteAmm"), 2, 0.0);
     EmaterialA = new QLineEdit(GBrahmenAlle);
