@@ -6,6 +6,8 @@
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRfensterPsi.h"
+#include "ui/window/TFRfensterrahmen.h"
+#include "ui/window/TFRfenstertyp.h"
 #include "ui/window/TFRinfoPSI.h"
 #include "ui/window/TfrPsi.h"
 
@@ -55,6 +57,17 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
         {QStringLiteral("TFRMeldungPSI2"), MakeOwned<TFRMeldungPSI2>},
         {QStringLiteral("TFRinfoPSI"), MakeOwned<TFRinfoPSI>},
         {QStringLiteral("TfrPsi"), MakeOwned<TfrPsi>},
+        {QStringLiteral("TFRfenstertyp"), MakeOwned<TFRfenstertyp>},
+        {QStringLiteral("TFRfensterrahmen"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             // A new window record, as the window assistant starts it.
+             static TFassadenSatz satz;
+             satz.Fenstertyp = 1;
+             auto dialog = std::make_unique<TFRfensterrahmen>(&main);
+             dialog->SetDatensatz(&satz);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
     };
     return forms;
 }

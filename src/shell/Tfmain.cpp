@@ -13,6 +13,7 @@
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/window/TFRfensterPsi.h"
+#include "ui/window/TFRfensterrahmen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +47,12 @@ Tfmain::Tfmain(QWidget* parent)
         FFensterPsi->SetDatensatz(&satz);
         FFensterPsi->SetAssistentenSchritt();
         return TDialogSeam::ExecModal(*FFensterPsi);
+    };
+    FFensterrahmen = std::make_unique<TFRfensterrahmen>(this);
+    FDialogs.WindowChain.Fensterrahmen = [this](TFassadenSatz& satz) {
+        FFensterrahmen->bAssistent = true;
+        FFensterrahmen->SetDatensatz(&satz);
+        return TDialogSeam::ExecModal(*FFensterrahmen);
     };
 }
 

@@ -16,6 +16,7 @@ namespace vitrano {
 
 class TFRSprache;
 class TFRfensterPsi;
+class TFRfensterrahmen;
 struct TMainWindowWidgets;
 
 // The main window. It owns the current project record and the current comparison record,
@@ -44,6 +45,7 @@ public:
     // The shared save dialog, created when first needed (most runs never save).
     QFileDialog& DlgSave();
     TFRSprache& Sprache() { return *FSprache; }
+    TFRfensterrahmen& Fensterrahmen() { return *FFensterrahmen; }
     // Asks to save, lets the user choose a comparison file and loads it. False when the dialog
     // was cancelled or the file could not be loaded.
     bool WESDateiLaden();
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<QFileDialog> FDlgSave;
     std::unique_ptr<TFRSprache> FSprache;
     std::unique_ptr<TFRfensterPsi> FFensterPsi;
+    std::unique_ptr<TFRfensterrahmen> FFensterrahmen;
     TMainWindowDialogs FDialogs;
     TWESDatensatz FWESDatei;
     QString FProjectKind;

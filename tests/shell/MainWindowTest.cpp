@@ -116,11 +116,12 @@ TEST_F(MainWindowTest, RatingButtonOnlyWhereTheWordForYesIsYes) {
 TEST_F(MainWindowTest, NewAsksToSaveAndStartsAnEmptyProject) {
     Tfmain window;
     window.show();
-    // The window assistant aborted at its spacer step: the project stays as it was.
+    // The window assistant aborted at its frame step: nothing happens.
     Responder.QueueModalAnswer(TModalResult::Abort);
     window.BeinzelClick();
     ASSERT_EQ(Responder.ShownDialogs().size(), 1U);
-    EXPECT_EQ(Responder.ShownDialogs()[0].ObjectName, QStringLiteral("FRfensterPsi"));
+    EXPECT_EQ(Responder.ShownDialogs().front().ClassName,
+              QStringLiteral("vitrano::TFRfensterrahmen"));
     EXPECT_EQ(window.ProjectKind(), ProjectKind::None);
     window.FDatei.AnzahlHorizontal = 3;
     GlobalSettings().CurrentProjectFile = PathOf("alt.xucw");

@@ -10,6 +10,8 @@
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRinfoPSI.h"
 #include "ui/window/TfrPsi.h"
+#include "ui/window/TFRfensterrahmen.h"
+#include "ui/window/TFRfenstertyp.h"
 
 namespace vitrano {
 namespace {
@@ -41,6 +43,11 @@ protected:
             TFRMeldungPSI2 meldungPsi2(&window);
             TFRinfoPSI infoPsi(&window);
             TfrPsi psi(&window);
+            TFRfenstertyp fenstertyp(&window);
+            TFRfensterrahmen fensterrahmen(&window);
+            for (int typ = 1; typ <= 9; ++typ) {
+                fensterrahmen.FenstertypAnzeigen(typ);
+            }
         }
 
         const TGlobalSettings& settings = GlobalSettings();
