@@ -3,6 +3,7 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/window/TFassGlas.h"
 
 #include <functional>
 #include <utility>
@@ -23,6 +24,15 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
          [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
              owned = std::make_unique<TInfoBox>(&main);
              return owned.get();
+         }},
+        {QStringLiteral("TFassGlas"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             static TFassadenSatz satz;
+             satz.SetFenstertyp(1);
+             main.FassGlas().SetDatensatz(&satz);
+             main.FassGlas().lblSonder = QStringLiteral("einzel");
+             main.FassGlas().SetAssistentSchritt(true);
+             return &main.FassGlas();
          }},
     };
     return forms;

@@ -12,6 +12,7 @@
 #include "ui/common/ExternalLinks.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/window/TFassGlas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,8 @@ Tfmain::Tfmain(QWidget* parent)
     ConnectButtons();
     // The language dialog is created with the main window; it sets the language folder.
     FSprache = std::make_unique<TFRSprache>(this);
+    FFassGlas = std::make_unique<TFassGlas>(this);
+    FDialogs.WindowChain.FassGlas = [this](TFassadenSatz& satz) { return ShowFassGlas(satz); };
 }
 
 Tfmain::~Tfmain() {

@@ -15,6 +15,7 @@ class QPushButton;
 namespace vitrano {
 
 class TFRSprache;
+class TFassGlas;
 struct TMainWindowWidgets;
 
 // The main window. It owns the current project record and the current comparison record,
@@ -43,6 +44,7 @@ public:
     // The shared save dialog, created when first needed (most runs never save).
     QFileDialog& DlgSave();
     TFRSprache& Sprache() { return *FSprache; }
+    TFassGlas& FassGlas() { return *FFassGlas; }
     // Asks to save, lets the user choose a comparison file and loads it. False when the dialog
     // was cancelled or the file could not be loaded.
     bool WESDateiLaden();
@@ -89,6 +91,8 @@ private:
     void ShowOpenFailure(const QString& fileName, const TFileResult& result,
                          const QStringList& readerMessages);
     void RunWindowAssistant(TFassadenSatz neu);
+    // The infill step of the window assistant.
+    TModalResult ShowFassGlas(TFassadenSatz& satz);
     void TakeFinishedAssistant(TFassadenSatz& neu, const QString& kind);
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables
     // of its kind. False when cancelled or when the file cannot be loaded.
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<TMainWindowWidgets> FWidgets;
     std::unique_ptr<QFileDialog> FDlgSave;
     std::unique_ptr<TFRSprache> FSprache;
+    std::unique_ptr<TFassGlas> FFassGlas;
     TMainWindowDialogs FDialogs;
     TWESDatensatz FWESDatei;
     QString FProjectKind;

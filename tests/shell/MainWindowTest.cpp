@@ -116,7 +116,8 @@ TEST_F(MainWindowTest, RatingButtonOnlyWhereTheWordForYesIsYes) {
 TEST_F(MainWindowTest, NewAsksToSaveAndStartsAnEmptyProject) {
     Tfmain window;
     window.show();
-    window.BeinzelClick(); // no assistant dialogs in this build: nothing happens
+    window.Dialogs().WindowChain = {};
+    window.BeinzelClick(); // without assistant dialogs nothing happens
     EXPECT_EQ(window.ProjectKind(), ProjectKind::None);
     window.FDatei.AnzahlHorizontal = 3;
     GlobalSettings().CurrentProjectFile = PathOf("alt.xucw");

@@ -5,6 +5,7 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/window/TFassGlas.h"
 
 namespace vitrano {
 namespace {
@@ -31,6 +32,9 @@ protected:
             TInfoBox info(&window);
             info.show();
             TFRSprache sprache(&window);
+            TFassGlas glas(&window);
+            glas.SetAssistentSchritt(true);
+            glas.show();
         }
 
         const TGlobalSettings& settings = GlobalSettings();

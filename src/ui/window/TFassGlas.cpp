@@ -133,6 +133,7 @@ void TFassGlas::BuildWidgets() {
     FGrid->setAccessibleName(QStringLiteral("Glaskatalog"));
     FGrid->setMinimumHeight(220);
     FGrid->horizontalHeader()->setSectionsClickable(true);
+    FGrid->verticalHeader()->setDefaultSectionSize(FGrid->fontMetrics().height() + 8);
     auto* katalogLayout = new QVBoxLayout(FKatalog);
     katalogLayout->addWidget(BuildFilterPanel());
     katalogLayout->addWidget(FGrid, 1);
