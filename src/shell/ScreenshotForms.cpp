@@ -9,6 +9,7 @@
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFRfenstertyp.h"
 #include "ui/window/TFRinfoPSI.h"
+#include "ui/window/TFassGlas.h"
 #include "ui/window/TfrPsi.h"
 
 #include <functional>
@@ -67,6 +68,15 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              dialog->SetDatensatz(&satz);
              owned = std::move(dialog);
              return owned.get();
+         }},
+        {QStringLiteral("TFassGlas"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             static TFassadenSatz satz;
+             satz.SetFenstertyp(1);
+             main.FassGlas().SetDatensatz(&satz);
+             main.FassGlas().lblSonder = QStringLiteral("einzel");
+             main.FassGlas().SetAssistentSchritt(true);
+             return &main.FassGlas();
          }},
     };
     return forms;

@@ -14,6 +14,7 @@
 #include "ui/common/FormTranslation.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
+#include "ui/window/TFassGlas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +55,8 @@ Tfmain::Tfmain(QWidget* parent)
         FFensterrahmen->SetDatensatz(&satz);
         return TDialogSeam::ExecModal(*FFensterrahmen);
     };
+    FFassGlas = std::make_unique<TFassGlas>(this);
+    FDialogs.WindowChain.FassGlas = [this](TFassadenSatz& satz) { return ShowFassGlas(satz); };
 }
 
 Tfmain::~Tfmain() {

@@ -17,6 +17,7 @@ namespace vitrano {
 class TFRSprache;
 class TFRfensterPsi;
 class TFRfensterrahmen;
+class TFassGlas;
 struct TMainWindowWidgets;
 
 // The main window. It owns the current project record and the current comparison record,
@@ -46,6 +47,7 @@ public:
     QFileDialog& DlgSave();
     TFRSprache& Sprache() { return *FSprache; }
     TFRfensterrahmen& Fensterrahmen() { return *FFensterrahmen; }
+    TFassGlas& FassGlas() { return *FFassGlas; }
     // Asks to save, lets the user choose a comparison file and loads it. False when the dialog
     // was cancelled or the file could not be loaded.
     bool WESDateiLaden();
@@ -92,6 +94,8 @@ private:
     void ShowOpenFailure(const QString& fileName, const TFileResult& result,
                          const QStringList& readerMessages);
     void RunWindowAssistant(TFassadenSatz neu);
+    // The infill step of the window assistant.
+    TModalResult ShowFassGlas(TFassadenSatz& satz);
     void TakeFinishedAssistant(TFassadenSatz& neu, const QString& kind);
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables
     // of its kind. False when cancelled or when the file cannot be loaded.
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<TFRSprache> FSprache;
     std::unique_ptr<TFRfensterPsi> FFensterPsi;
     std::unique_ptr<TFRfensterrahmen> FFensterrahmen;
+    std::unique_ptr<TFassGlas> FFassGlas;
     TMainWindowDialogs FDialogs;
     TWESDatensatz FWESDatei;
     QString FProjectKind;

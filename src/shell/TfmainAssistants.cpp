@@ -10,6 +10,7 @@
 #include "shell/Tfmain.h"
 #include "ui/common/ExternalLinks.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/window/TFassGlas.h"
 
 namespace vitrano {
 
@@ -39,6 +40,15 @@ void Tfmain::RunWindowAssistant(TFassadenSatz neu) {
         TakeFinishedAssistant(neu, ProjectKind::Einzel);
     }
     // Otherwise the new record goes and the previous project stays.
+}
+
+TModalResult Tfmain::ShowFassGlas(TFassadenSatz& satz) {
+    FFassGlas->SetDatensatz(&satz);
+    FFassGlas->lblSonder = QStringLiteral("einzel");
+    FFassGlas->SetAssistentSchritt(true);
+    const TModalResult result = TDialogSeam::ExecModal(*FFassGlas);
+    FFassGlas->SetDatensatz(nullptr);
+    return result;
 }
 
 void Tfmain::BeinzelClick() {

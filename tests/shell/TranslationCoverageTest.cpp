@@ -8,10 +8,11 @@
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRfensterPsi.h"
-#include "ui/window/TFRinfoPSI.h"
-#include "ui/window/TfrPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFRfenstertyp.h"
+#include "ui/window/TFRinfoPSI.h"
+#include "ui/window/TFassGlas.h"
+#include "ui/window/TfrPsi.h"
 
 namespace vitrano {
 namespace {
@@ -48,6 +49,9 @@ protected:
             for (int typ = 1; typ <= 9; ++typ) {
                 fensterrahmen.FenstertypAnzeigen(typ);
             }
+            TFassGlas glas(&window);
+            glas.SetAssistentSchritt(true);
+            glas.show();
         }
 
         const TGlobalSettings& settings = GlobalSettings();

@@ -1,0 +1,771 @@
+#include "ui/window/TFassGlas.h"
+
+#include "core/FassadenSatz.h"
+#include "core/GlobalSettings.h"
+#include "l10n/Dictionary.h"
+#include "l10n/FRStringResource.h"
+#include "l10n/Language.h"
+#include "refdata/Satzdaten.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/FormTranslation.h"
+#include "ui/common/NumericEdit.h"
+#include "ui/common/StringGrid.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace vitrano {
+
+namespace {
+
+constexpr int GeheimRolle = Qt::UserRole + 1; // the g-value cell of a withheld g-value
+const QColor UgFarbe(0x6B, 0xC5, 0xFA);
+
+const QStringList& Stichworte(int kategorie) {
+    static const QStringList waerme{QStringLiteral("izolace"), QString::fromUtf8("wärme"),
+                                    QStringLiteral("comfort"), QStringLiteral("cieplo"),
+                                    QStringLiteral("thermique")};
+    static const QStringList sonne{QStringLiteral("protislun"), QStringLiteral("sonne"),
+                                   QStringLiteral("solar"), QStringLiteral("slonce"),
+                                   QString::fromUtf8("contrôle solaire")};
+    static const QStringList schall{QString::fromUtf8("protihluková"), QStringLiteral("schall"),
+                                    QStringLiteral("acoustic"), QStringLiteral("akustyczne"),
+                                    QStringLiteral("acoustique")};
+    return kategorie == 0 ? waerme : kategorie == 1 ? sonne : schall;
+}
+
+// A number in the user's format or with either decimal separator; nothing for any other text.
+std::optional<double> Zahl(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    double wert = QLocale().toDouble(t, &ok);
+    if (!ok) {
+        QString punkt = t;
+        punkt.replace(QLatin1Char(','), QLatin1Char('.'));
+        wert = QLocale::c().toDouble(punkt, &ok);
+    }
+    return ok ? std::optional<double>(wert) : std::nullopt;
+}
+
+QString Format(double wert, int dezimalen) {
+    return QLocale().toString(wert, 'f', dezimalen);
+}
+
+int UgDezimalen() {
+    return GlobalSettings().LanguageFolder == u"en/" ? 3 : 1;
+}
+
+double WertVon(const TNumericEdit* edit) {
+    return edit->Parse(edit->text()).value_or(edit->Value());
+}
+
+void SetEingabe(QLineEdit* edit, bool eingabe) {
+    edit->setReadOnly(!eingabe);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base,
+                     eingabe ? TNumericEdit::InputColor
+                             : edit->style()->standardPalette().color(QPalette::Window));
+    edit->setPalette(palette);
+}
+
+void ComboLeeren(QComboBox* combo) {
+    combo->clear();
+    combo->setCurrentIndex(-1);
+}
+
+bool IstNumerisch(int spalte) {
+    return spalte == TFassGlas::ColNr || spalte == TFassGlas::ColUg || spalte == TFassGlas::ColG ||
+           spalte == TFassGlas::ColDicke || spalte == TFassGlas::ColLicht;
+}
+
+} // namespace
+
+TFassGlas::TFassGlas(QWidget* parent)
+    : TFassGlas(Satzdaten(), parent) {}
+
+TFassGlas::TFassGlas(const t_satzdaten& tabellen, QWidget* parent)
+    : QDialog(parent)
+    , FTabellen(tabellen) {
+    setObjectName(QStringLiteral("FassGlas"));
+    setWindowTitle(QStringLiteral("Eingabe Assistent"));
+    setSizeGripEnabled(true);
+    BuildWidgets();
+    ConnectWidgets();
+    SetAssistentSchritt(false);
+    UebersetzeForm(this);
+    // The header texts come from the catalogue, already in the user's language.
+    pregridClick();
+    GlasAusIni(true);
+}
+
+void TFassGlas::BuildWidgets() {
+    auto* kopf = new QLabel(QString::fromUtf8("Füllung bestimmen:"), this);
+    kopf->setObjectName(QStringLiteral("Lkopf"));
+    QFont font = kopf->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    kopf->setFont(font);
+
+    FKatalog = new QGroupBox(QStringLiteral("Glaskatalog"), this);
+    FKatalog->setObjectName(QStringLiteral("GBkatalog"));
+    FKatalog->installEventFilter(this);
+    FGrid = new TStringGrid(FKatalog);
+    FGrid->setObjectName(QStringLiteral("grid"));
+    FGrid->setAccessibleName(QStringLiteral("Glaskatalog"));
+    FGrid->setMinimumHeight(220);
+    FGrid->horizontalHeader()->setSectionsClickable(true);
+    FGrid->verticalHeader()->setDefaultSectionSize(FGrid->fontMetrics().height() + 8);
+    auto* katalogLayout = new QVBoxLayout(FKatalog);
+    katalogLayout->addWidget(BuildFilterPanel());
+    katalogLayout->addWidget(FGrid, 1);
+
+    FLsprossen = new QLabel(
+        QStringLiteral("Hinweis: Die Eingabe der Sprossen erfolgt im fertigen Projekt."), this);
+    FLsprossen->setObjectName(QStringLiteral("Lsprossen"));
+    FLsprossen->setWordWrap(true);
+
+    FBzuruck = new QPushButton(QStringLiteral("< &Zurueck"), this);
+    FBzuruck->setObjectName(QStringLiteral("Bzuruck"));
+    FBabort = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    FBabort->setObjectName(QStringLiteral("Babort"));
+    FBok = new QPushButton(QStringLiteral("&OK"), this);
+    FBok->setObjectName(QStringLiteral("Bok"));
+    FBok->setDefault(true);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(FLsprossen, 1);
+    knoepfe->addWidget(FBzuruck);
+    knoepfe->addWidget(FBok);
+    knoepfe->addWidget(FBabort);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(kopf);
+    layout->addWidget(FKatalog, 1);
+    layout->addWidget(BuildResultBar());
+    layout->addLayout(knoepfe);
+    resize(900, 560);
+}
+
+QWidget* TFassGlas::BuildFilterPanel() {
+    FFilterPanel = new QWidget(FKatalog);
+    FFilterPanel->setObjectName(QStringLiteral("Pfilter"));
+    auto* grid = new QGridLayout(FFilterPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int spalte = 0;
+    auto combo = [&](QComboBox*& box, const char* name, const QString& caption) {
+        box = new QComboBox(FFilterPanel);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setMinimumContentsLength(8);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        auto* label = new QLabel(caption, FFilterPanel);
+        label->setObjectName(QStringLiteral("L") + QString::fromLatin1(name));
+        label->setBuddy(box);
+        grid->addWidget(label, 0, spalte);
+        grid->addWidget(box, 1, spalte++);
+    };
+    combo(FCBname1, "CBname1", QStringLiteral("&Produkt"));
+    combo(FCBname2, "CBname2", QStringLiteral("T&yp"));
+    combo(FCBelementdicke, "CBelementdicke", QStringLiteral("&Elementdicke"));
+    combo(FCBug, "CBug", QStringLiteral("U&g "));
+    auto zahl = [&](TNumericEdit*& edit, const char* name, const QString& caption) {
+        edit = new TNumericEdit(FFilterPanel);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->SetDecimals(0);
+        edit->SetRange(0, 100);
+        edit->SetValue(0);
+        edit->setMaximumWidth(80);
+        auto* label = new QLabel(caption, FFilterPanel);
+        label->setObjectName(QStringLiteral("L") + QString::fromLatin1(name));
+        label->setBuddy(edit);
+        grid->addWidget(label, 0, spalte);
+        grid->addWidget(edit, 1, spalte++);
+    };
+    zahl(FNElichtdurchlass, "NElichtdurchlass", QString::fromUtf8("&Lichtdurchlässigkeit %"));
+    zahl(FNEgWert, "NEgWert", QStringLiteral("g-&Wert (+/-3%)"));
+
+    FKategorien = new QButtonGroup(FFilterPanel);
+    auto* kategorien = new QHBoxLayout;
+    auto radio = [&](QRadioButton*& button, const char* name, const QString& caption) {
+        button = new QRadioButton(caption, FFilterPanel);
+        button->setObjectName(QString::fromLatin1(name));
+        FKategorien->addButton(button);
+        kategorien->addWidget(button);
+    };
+    radio(FRBwaerme, "RBwaerme", QString::fromUtf8("Wär&meschutz"));
+    radio(FRBsonne, "RBsonne", QStringLiteral("&Sonnenschutz"));
+    radio(FRBschall, "RBschall", QStringLiteral("S&challschutz"));
+    kategorien->addStretch(1);
+    FZuruck = new QPushButton(QString::fromUtf8("Auswahl &Zurücksetzen"), FFilterPanel);
+    FZuruck->setObjectName(QStringLiteral("Zuruck"));
+    kategorien->addWidget(FZuruck);
+    grid->addLayout(kategorien, 2, 0, 1, spalte);
+    return FFilterPanel;
+}
+
+QWidget* TFassGlas::BuildResultBar() {
+    auto* leiste = new QWidget(this);
+    leiste->setObjectName(QStringLiteral("Pergebnis"));
+    auto* layout = new QHBoxLayout(leiste);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto feld = [&](QLineEdit* edit, const char* name, const QString& caption, int stretch) {
+        edit->setObjectName(QString::fromLatin1(name));
+        auto* label = new QLabel(caption, leiste);
+        label->setObjectName(QStringLiteral("L") + QString::fromLatin1(name));
+        label->setBuddy(edit);
+        layout->addWidget(label);
+        layout->addWidget(edit, stretch);
+    };
+    FEprodukt = new QLineEdit(leiste);
+    feld(FEprodukt, "Eprodukt", QStringLiteral("Pr&odukt"), 3);
+    FFNug = new TNumericEdit(leiste);
+    FFNug->SetDecimals(1);
+    FFNug->SetRange(0, 100);
+    feld(FFNug, "FNug", QString::fromUtf8("&Ug [W/m²K]"), 1);
+    FfneGWert = new TNumericEdit(leiste);
+    FfneGWert->SetDecimals(2);
+    FfneGWert->SetRange(0, 100);
+    feld(FfneGWert, "fneGWert", QStringLiteral("g-Wer&t [%]"), 1);
+    FEnr = new QLineEdit(leiste);
+    FEnr->setReadOnly(true);
+    FEnr->setMaximumWidth(50);
+    feld(FEnr, "Enr", QStringLiteral("Nr."), 0);
+    FCBXmanuell = new QCheckBox(QStringLiteral("&Manuell"), leiste);
+    FCBXmanuell->setObjectName(QStringLiteral("CBXmanuell"));
+    layout->addWidget(FCBXmanuell);
+    SetEingabe(FEprodukt, false);
+    FFNug->SetInput(false);
+    FfneGWert->SetInput(false);
+    return leiste;
+}
+
+void TFassGlas::ConnectWidgets() {
+    for (QComboBox* combo : {FCBname1, FCBname2, FCBelementdicke, FCBug}) {
+        connect(combo, &QComboBox::activated, this, [this] { CBname1Change(); });
+    }
+    for (TNumericEdit* edit : {FNEgWert, FNElichtdurchlass}) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { CBname1Change(); });
+    }
+    connect(FKategorien, &QButtonGroup::buttonClicked, this, [this] { CBname1Change(); });
+    connect(FZuruck, &QPushButton::clicked, this, [this] { ZuruckClick(); });
+    connect(FGrid, &TStringGrid::columnTitleClicked, this,
+            [this](int spalte) { GridSortieren(spalte); });
+    connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int zeile) {
+        if (!FManuell && !FInFilter) {
+            SelectGlas(zeile + 1);
+        }
+    });
+    connect(FCBXmanuell, &QCheckBox::toggled, this, [this] { CBXmanuellClick(); });
+    connect(FBok, &QPushButton::clicked, this, [this] { BokClick(); });
+    connect(FBzuruck, &QPushButton::clicked, this,
+            [this] { done(static_cast<int>(TModalResult::Back)); });
+    connect(FBabort, &QPushButton::clicked, this,
+            [this] { done(static_cast<int>(TModalResult::Cancel)); });
+    FGrid->SetCellPainter(
+        [this](QPainter& painter, const QStyleOptionViewItem& option, int zeile, int spalte) {
+            if (option.state & QStyle::State_Selected) {
+                return false;
+            }
+            const QColor farbe = spalte == ColUg ? UgFarbe : palette().color(QPalette::Base);
+            painter.fillRect(option.rect, farbe);
+            painter.setPen(palette().color(QPalette::Text));
+            painter.drawText(option.rect.adjusted(3, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                             FGrid->Cell(zeile, spalte));
+            return true;
+        });
+}
+
+void TFassGlas::SetAssistentSchritt(bool schritt) {
+    const QString text = schritt ? QStringLiteral("&Weiter >") : QStringLiteral("&OK");
+    // Without a translation the German caption keeps its accelerator.
+    const QString uebersetzt = Translator().Uebersetze(text);
+    FBok->setText(uebersetzt == TDictionary::WithoutMarks(text) ? text : uebersetzt);
+    FBzuruck->setVisible(schritt);
+}
+
+void TFassGlas::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+bool TFassGlas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FKatalog && event->type() == QEvent::MouseButtonPress && FManuell) {
+        TDialogSeam::ShowMessage(QStringLiteral("strGlasManuell"), Msg(u"strGlasManuell"));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int TFassGlas::DatenZeilen() const {
+    return FGrid->rowCount();
+}
+
+int TFassGlas::AktuelleZeile() const {
+    return FGrid->currentRow() + 1;
+}
+
+void TFassGlas::SetAktuelleZeile(int zeile) {
+    if (zeile >= 1 && zeile <= DatenZeilen()) {
+        FGrid->setCurrentCell(zeile - 1, std::max(FGrid->currentColumn(), 0));
+    }
+}
+
+void TFassGlas::pregridClick() {
+    FGrid->setColumnCount(SpaltenAnzahl);
+    FGrid->SetColumnTitles({Msg(u"strNr"), Msg(u"strKategorie"), Msg(u"strProdukt"), Msg(u"strTyp"),
+                            QStringLiteral("Ug"), Msg(u"strGwert"), Msg(u"strGlasdicken"),
+                            Msg(u"strSZR"), Msg(u"strElementdicke"),
+                            Msg(u"strLichtdurchlassigkeit")});
+    const int breiten[SpaltenAnzahl] = {25, 125, 210, 130, 50, 60, 145, 55, 55, 110};
+    for (int spalte = 0; spalte < SpaltenAnzahl; ++spalte) {
+        FGrid->setColumnWidth(spalte, breiten[spalte]);
+    }
+}
+
+void TFassGlas::GlasAusIni(bool CBfuellen) {
+    const bool warImFilter = FInFilter;
+    FInFilter = true;
+    QComboBox* combos[] = {FCBname1, FCBname2, FCBelementdicke, FCBug};
+    if (CBfuellen) {
+        for (QComboBox* combo : combos) {
+            ComboLeeren(combo);
+        }
+    }
+    const int ugDezimalen = UgDezimalen();
+    const int anzahl = FTabellen.anzahlGlas();
+    FGrid->setRowCount(anzahl);
+    for (int nr = 1; nr <= anzahl; ++nr) {
+        const t_glas& glas = *FTabellen.sglas(nr);
+        const int zeile = nr - 1;
+        FGrid->SetCell(zeile, ColNr, QString::number(nr));
+        FGrid->SetCell(zeile, ColTyp, glas.sTyp);
+        FGrid->SetCell(zeile, ColProdukt, glas.nameglas);
+        FGrid->SetCell(zeile, ColTyp2, glas.sNameGlas2);
+        FGrid->SetCell(zeile, ColUg, Format(glas.ug, ugDezimalen));
+        FGrid->SetCell(zeile, ColG, Format(glas.dGwert, 2));
+        FGrid->item(zeile, ColG)->setData(GeheimRolle, glas.GeheimGlas);
+        FGrid->SetCell(zeile, ColGlasDicken, glas.sGlasDicken);
+        FGrid->SetCell(zeile, ColSZR, glas.sSZR);
+        FGrid->SetCell(zeile, ColDicke, Format(glas.dElementDicke, 0));
+        FGrid->SetCell(zeile, ColLicht, Format(glas.dLichtdurchl, 0));
+        if (CBfuellen) {
+            FCBname1->addItem(glas.nameglas);
+            FCBname2->addItem(glas.sNameGlas2);
+            FCBelementdicke->addItem(Format(glas.dElementDicke, 0));
+            FCBug->addItem(Format(glas.ug, ugDezimalen));
+        }
+    }
+    for (QComboBox* combo : combos) {
+        if (CBfuellen) {
+            combo->setCurrentIndex(-1); // the first entry added became the current one
+        }
+        ComboBereinigen(combo);
+    }
+    FInFilter = warImFilter;
+}
+
+void TFassGlas::ComboBereinigen(QComboBox* combo) {
+    const int gewaehlt = combo->currentIndex();
+    const QString text = gewaehlt >= 0 ? combo->itemText(gewaehlt) : QString();
+    QStringList eintraege;
+    for (int i = 0; i < combo->count(); ++i) {
+        eintraege << combo->itemText(i);
+    }
+    std::stable_sort(eintraege.begin(), eintraege.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    QStringList bereinigt;
+    for (const QString& eintrag : eintraege) {
+        if (!bereinigt.contains(eintrag)) {
+            bereinigt << eintrag;
+        }
+    }
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItems(bereinigt);
+    combo->setCurrentIndex(gewaehlt >= 0 ? static_cast<int>(bereinigt.indexOf(text)) : -1);
+}
+
+bool TFassGlas::GeheimesGlas(int zeile) const {
+    const QTableWidgetItem* item = FGrid->item(zeile - 1, ColG);
+    return item && item->data(GeheimRolle).toBool();
+}
+
+// The row's first failing rule deletes it. Texts that are no numbers pass the numeric rules,
+// and so does a withheld g-value: it is unknown, not zero.
+bool TFassGlas::ZeileBestehtFilter(int zeile) const {
+    const int z = zeile - 1;
+    auto gleich = [&](const QComboBox* combo, int spalte) {
+        const QString filter = combo->currentText().trimmed();
+        return filter.isEmpty() || filter == FGrid->Cell(z, spalte).trimmed();
+    };
+    if (!gleich(FCBname1, ColProdukt) || !gleich(FCBname2, ColTyp2)) {
+        return false;
+    }
+    const int kategorie = FKategorien->buttons().indexOf(FKategorien->checkedButton());
+    if (kategorie >= 0) {
+        const QString typ = FGrid->Cell(z, ColTyp).toLower();
+        const QStringList& worte = Stichworte(kategorie);
+        if (std::none_of(worte.begin(), worte.end(),
+                         [&](const QString& wort) { return typ.contains(wort); })) {
+            return false;
+        }
+    }
+    const std::optional<double> dicke = Zahl(FCBelementdicke->currentText());
+    const std::optional<double> zeilenDicke = Zahl(FGrid->Cell(z, ColDicke));
+    if (dicke && zeilenDicke && *zeilenDicke != *dicke) {
+        return false;
+    }
+    const std::optional<double> ug = Zahl(FCBug->currentText());
+    const std::optional<double> zeilenUg = Zahl(FGrid->Cell(z, ColUg));
+    if (ug && zeilenUg && *zeilenUg > *ug + 1e-9) {
+        return false;
+    }
+    const double g = WertVon(FNEgWert);
+    const std::optional<double> zeilenG = Zahl(FGrid->Cell(z, ColG));
+    if (g > 0 && zeilenG && !GeheimesGlas(zeile) &&
+        (*zeilenG < g - 3 - 1e-9 || *zeilenG > g + 3 + 1e-9)) {
+        return false;
+    }
+    const std::optional<double> licht = Zahl(FGrid->Cell(z, ColLicht));
+    return !(licht && *licht < WertVon(FNElichtdurchlass));
+}
+
+void TFassGlas::BsucheClick() {
+    const bool warImFilter = FInFilter;
+    FInFilter = true;
+    for (int zeile = DatenZeilen(); zeile >= 1; --zeile) {
+        if (!ZeileBestehtFilter(zeile)) {
+            GridZeileLoeschen(zeile);
+        }
+    }
+    GridKompaktieren();
+    CombosAktuell();
+    FInFilter = warImFilter;
+    SetAktuelleZeile(1);
+}
+
+void TFassGlas::GridZeileLoeschen(int zeile) {
+    if (DatenZeilen() > 1) {
+        FGrid->removeRow(zeile - 1);
+        return;
+    }
+    for (int spalte = 0; spalte < SpaltenAnzahl; ++spalte) {
+        FGrid->SetCell(zeile - 1, spalte, QString());
+    }
+}
+
+// A cleared row has no glass number; a glass without a category stays.
+void TFassGlas::GridKompaktieren() {
+    for (int zeile = DatenZeilen(); zeile >= 1; --zeile) {
+        if (FGrid->Cell(zeile - 1, ColNr).isEmpty()) {
+            FGrid->removeRow(zeile - 1);
+        }
+    }
+}
+
+void TFassGlas::CombosAktuell() {
+    const std::pair<QComboBox*, int> combos[] = {
+        {FCBname1, ColProdukt}, {FCBname2, ColTyp2}, {FCBelementdicke, ColDicke}, {FCBug, ColUg}};
+    for (const auto& [combo, spalte] : combos) {
+        const QString text = combo->currentText();
+        const QSignalBlocker blocker(combo);
+        ComboLeeren(combo);
+        for (int zeile = 0; zeile < DatenZeilen(); ++zeile) {
+            combo->addItem(FGrid->Cell(zeile, spalte));
+        }
+        ComboBereinigen(combo);
+        combo->setCurrentIndex(text.isEmpty() ? -1 : combo->findText(text, Qt::MatchFixedString));
+    }
+}
+
+void TFassGlas::CBname1Change() {
+    if (FInFilter) {
+        return;
+    }
+    FInFilter = true;
+    GlasAusIni(false);
+    BsucheClick();
+    FInFilter = false;
+    SelectGlas(AktuelleZeile());
+}
+
+void TFassGlas::KategorienLoeschen() {
+    FKategorien->setExclusive(false);
+    for (QAbstractButton* button : FKategorien->buttons()) {
+        button->setChecked(false);
+    }
+    FKategorien->setExclusive(true);
+}
+
+void TFassGlas::ZuruckClick() {
+    pregridClick();
+    GlasAusIni(true);
+    KategorienLoeschen();
+    FNEgWert->SetValue(0);
+    FNElichtdurchlass->SetValue(0);
+    SetAktuelleZeile(1);
+}
+
+// Number columns sort by value, so that "10" comes after "2"; texts sort case-insensitively.
+void TFassGlas::GridSortieren(int spalte) {
+    if (spalte < 0 || spalte >= SpaltenAnzahl) {
+        return;
+    }
+    struct TZeile {
+        QStringList Texte;
+        bool Geheim = false;
+    };
+    std::vector<TZeile> zeilen;
+    for (int zeile = 0; zeile < DatenZeilen(); ++zeile) {
+        TZeile z;
+        for (int s = 0; s < SpaltenAnzahl; ++s) {
+            z.Texte << FGrid->Cell(zeile, s);
+        }
+        z.Geheim = GeheimesGlas(zeile + 1);
+        zeilen.push_back(z);
+    }
+    const QString gewaehlt = FGrid->Cell(FGrid->currentRow(), ColNr);
+    std::stable_sort(zeilen.begin(), zeilen.end(), [spalte](const TZeile& a, const TZeile& b) {
+        const QString& ta = a.Texte[spalte];
+        const QString& tb = b.Texte[spalte];
+        if (IstNumerisch(spalte)) {
+            const std::optional<double> za = Zahl(ta);
+            const std::optional<double> zb = Zahl(tb);
+            if (za && zb) {
+                return *za < *zb;
+            }
+            if (za || zb) {
+                return za.has_value(); // numbers before texts
+            }
+        }
+        return QString::compare(ta, tb, Qt::CaseInsensitive) < 0;
+    });
+    const bool warImFilter = FInFilter;
+    FInFilter = true;
+    int neueZeile = 0;
+    for (int zeile = 0; zeile < static_cast<int>(zeilen.size()); ++zeile) {
+        for (int s = 0; s < SpaltenAnzahl; ++s) {
+            FGrid->SetCell(zeile, s, zeilen[static_cast<std::size_t>(zeile)].Texte[s]);
+        }
+        FGrid->item(zeile, ColG)
+            ->setData(GeheimRolle, zeilen[static_cast<std::size_t>(zeile)].Geheim);
+        if (!gewaehlt.isEmpty() && FGrid->Cell(zeile, ColNr) == gewaehlt) {
+            neueZeile = zeile + 1;
+        }
+    }
+    FInFilter = warImFilter;
+    SetAktuelleZeile(neueZeile);
+}
+
+void TFassGlas::SelectGlas(int zeile) {
+    if (zeile < 1 || zeile > DatenZeilen() || FGrid->Cell(zeile - 1, ColUg).isEmpty()) {
+        return;
+    }
+    const int z = zeile - 1;
+    const QString ugText = FGrid->Cell(z, ColUg);
+    if (Msg(u"Lja").toUpper() == u"YES") {
+        FFNug->SetDecimals(ugText.size() <= 3 ? 2 : 3);
+    }
+    FEprodukt->setText(FGrid->Cell(z, ColProdukt));
+    FFNug->SetValue(Zahl(ugText).value_or(0));
+    FEnr->setText(FGrid->Cell(z, ColNr));
+    FfneGWert->SetValue(Zahl(FGrid->Cell(z, ColG)).value_or(0));
+    FfneGWert->SetInput(GeheimesGlas(zeile));
+    if (GlobalSettings().GlassSetsStandardMaterial && FDatensatz) {
+        FDatensatz->StandardMaterial = FEnr->text().toInt();
+    }
+}
+
+void TFassGlas::CBXmanuellClick() {
+    SetManuell(FCBXmanuell->isChecked());
+}
+
+void TFassGlas::SetManuell(bool manuell) {
+    FManuell = manuell;
+    FFilterPanel->setEnabled(!manuell);
+    FGrid->setEnabled(!manuell);
+    SetEingabe(FEprodukt, manuell);
+    FFNug->SetInput(manuell);
+    FfneGWert->SetInput(manuell);
+    if (manuell) {
+        FEprodukt->clear();
+        FFNug->SetValue(0);
+        FfneGWert->SetValue(0);
+    } else {
+        SelectGlas(AktuelleZeile());
+    }
+}
+
+void TFassGlas::FormShow() {
+    GlasAusIni(true);
+    FLsprossen->setVisible(FDatensatz && !FDatensatz->Fassade &&
+                           FDatensatz->WindowEnergyType != u"wer");
+    if (lblSonder.compare(u"Fuellung", Qt::CaseInsensitive) == 0) {
+        FuellungAusElement();
+    }
+    if (!GlobalSettings().InAssistant) {
+        ManuellAusMarkiertemElement();
+    }
+    if (!FManuell) {
+        SelectGlas(AktuelleZeile());
+    }
+}
+
+void TFassGlas::FuellungAusElement() {
+    TElement* element =
+        FDatensatz ? FDatensatz->GetElement(lzeile.toInt(), lspalte.toInt()) : nullptr;
+    ZuruckClick();
+    if (!element) {
+        return;
+    }
+    FCBXmanuell->setChecked(element->Panele);
+    if (!element->Panele) {
+        SetAktuelleZeile(element->Fuellung.Material);
+        FEprodukt->setText(element->Fuellung.Bezeichnung);
+        FFNug->SetValue(element->Fuellung.UWert);
+        FEnr->setText(QString::number(element->Fuellung.Material));
+    }
+}
+
+// The last grid row holding a marked element decides, by the first marked element of that row.
+void TFassGlas::ManuellAusMarkiertemElement() {
+    if (!FDatensatz) {
+        return;
+    }
+    TElement* markiert = nullptr;
+    for (int zeile = 1; zeile <= FDatensatz->AnzahlVertikal; ++zeile) {
+        for (int spalte = 1; spalte <= FDatensatz->AnzahlHorizontal; ++spalte) {
+            TElement* element = FDatensatz->GetElement(zeile, spalte);
+            if (element && element->Checked) {
+                markiert = element;
+                break;
+            }
+        }
+    }
+    if (!markiert) {
+        return;
+    }
+    const TGlas& glas = markiert->Fuellung;
+    if (glas.Bezeichnung.contains(u"(man)")) {
+        FCBXmanuell->setChecked(true);
+        QString name = glas.Bezeichnung;
+        FEprodukt->setText(name.remove(QStringLiteral("(man)"), Qt::CaseInsensitive).trimmed());
+        FEnr->setText(QStringLiteral("0"));
+        FFNug->SetValue(glas.UWert);
+        return;
+    }
+    FCBXmanuell->setChecked(false);
+    FEnr->setText(QString::number(glas.Material));
+    for (int zeile = 1; zeile <= DatenZeilen(); ++zeile) {
+        if (FGrid->Cell(zeile - 1, ColNr) == FEnr->text()) {
+            SetAktuelleZeile(zeile);
+            break;
+        }
+    }
+}
+
+bool TFassGlas::EingabenPruefen() {
+    auto fehler = [](const char16_t* id, QWidget* feld) {
+        TDialogSeam::ShowMessage(QString::fromUtf16(id), Msg(id), TMessageKind::Warning);
+        feld->setFocus();
+        return false;
+    };
+    if (FEprodukt->text().trimmed().isEmpty()) {
+        return fehler(u"strBezeichnungEingeben", FEprodukt);
+    }
+    if (!(WertVon(FFNug) > 0)) {
+        return fehler(u"strWertGrosserNull", FFNug);
+    }
+    if (!(WertVon(FfneGWert) > 0)) {
+        return fehler(u"strWertGrosserNull", FfneGWert);
+    }
+    return true;
+}
+
+void TFassGlas::BokClick() {
+    if (!EingabenPruefen()) {
+        return;
+    }
+    Zurueckschreiben();
+    GlobalSettings().GlassSetsStandardMaterial = false;
+    WholeInfillChange = false;
+    done(static_cast<int>(TModalResult::OK));
+}
+
+// A manual infill is no catalogue row: its number is 0 whatever glass was chosen before. A
+// request for one field never writes the others.
+void TFassGlas::Zurueckschreiben() {
+    if (!FDatensatz) {
+        return;
+    }
+    const bool manuell = FCBXmanuell->isChecked();
+    const QString name = FEprodukt->text().trimmed();
+    TGlas glas;
+    glas.Bezeichnung = manuell ? name + QStringLiteral(" (man)") : name;
+    glas.UWert = WertVon(FFNug);
+    glas.GWert = WertVon(FfneGWert);
+    glas.Material = manuell ? 0 : FEnr->text().toInt();
+    auto schreibe = [&](TElement& element) {
+        element.Fuellung.Bezeichnung = glas.Bezeichnung;
+        element.Fuellung.UWert = glas.UWert;
+        element.Fuellung.GWert = glas.GWert;
+        element.Fuellung.Material = glas.Material;
+    };
+    TFassadenSatz& satz = *FDatensatz;
+    satz.DruckGlas = name;
+    int zeile = 0;
+    int spalte = 0;
+    if (lzeile.toLower() != u"lzeile" && !WholeInfillChange) {
+        zeile = lzeile.toInt();
+        spalte = lspalte.toInt();
+    }
+    const bool einFeld = lblSonder.compare(u"Fuellung", Qt::CaseInsensitive) == 0;
+    if (lblSonder == u"einzel") {
+        if (satz.Elemente.Count() > 0) {
+            satz.Elemente.GetItem(0).GlasManuell = manuell;
+        }
+        for (TElement& element : satz.Elemente) {
+            if (!element.Sonderbauteil) {
+                schreibe(element);
+            }
+        }
+    } else if (einFeld) {
+        if (TElement* element = satz.GetElement(zeile, spalte)) {
+            schreibe(*element);
+            element->Panele = manuell;
+        }
+    } else if (lblSonder == u"alle") {
+        for (TElement& element : satz.Elemente) {
+            if (!element.Sonderbauteil) {
+                schreibe(element);
+                element.Panele = manuell;
+            }
+        }
+    }
+    if (GlobalSettings().InAssistant && !einFeld) {
+        for (TElement& element : satz.Elemente) {
+            schreibe(element);
+            element.GlasManuell = manuell;
+        }
+    }
+}
+
+} // namespace vitrano
