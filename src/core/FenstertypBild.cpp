@@ -27,4 +27,20 @@ QString FenstertypBilddatei(int fenstertyp) {
     return QStringLiteral("fenster_") + kurzname + QStringLiteral(".jpg");
 }
 
+TStandardLaengen StandardLaengen(int fenstertyp) {
+    switch (fenstertyp) {
+    case 3:
+        return {2.46, 1.48, 0.0};
+    case 4:
+    case 5:
+        return {1.23, 1.48, 0.4};
+    case 7:
+        return {1.23, 0.74, 0.74};
+    case 9:
+        return {0.62, 0.62, 1.48};
+    default:
+        return {1.23, 1.48, 0.0};
+    }
+}
+
 } // namespace vitrano

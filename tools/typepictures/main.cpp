@@ -22,27 +22,6 @@ using vitrano::TFassadenSatz;
 constexpr double FrameWidth = 0.1; // m, the full profile width
 constexpr int JpegQuality = 80;
 
-struct Sizes {
-    double a, b, c;
-};
-
-// The sizes the frame dialog starts each type with.
-Sizes DefaultSizes(int typ) {
-    switch (typ) {
-    case 3:
-        return {2.46, 1.48, 0.0};
-    case 4:
-    case 5:
-        return {1.23, 1.48, 0.4};
-    case 7:
-        return {1.23, 0.74, 0.74};
-    case 9:
-        return {0.62, 0.62, 1.48};
-    default:
-        return {1.23, 1.48, 0.0};
-    }
-}
-
 // Sides on the outer edge get the full profile width, shared sides half of it;
 // the two top-light fields of type 5 form one pane.
 void SetFrames(TFassadenSatz& satz) {
@@ -103,8 +82,8 @@ TFassadenSatz TypicalWindow(int typ) {
     TFassadenSatz satz;
     satz.SetFenstertyp(typ);
     SetFrames(satz);
-    const Sizes sizes = DefaultSizes(typ);
-    satz.SetzeFensterlaengen(sizes.a, sizes.b, sizes.c, typ);
+    const vitrano::TStandardLaengen sizes = vitrano::StandardLaengen(typ);
+    satz.SetzeFensterlaengen(sizes.A, sizes.B, sizes.C, typ);
     SetOpenings(satz);
     return satz;
 }

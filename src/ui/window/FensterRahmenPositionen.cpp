@@ -78,15 +78,6 @@ TFensterRaster FensterRaster(int fenstertyp) {
                                      : TFensterRaster{0, 0};
 }
 
-QString FenstertypKurzname(int fenstertyp) {
-    static const std::array<const char*, 9> namen = {"einfl",     "zweifl",     "dreifl",
-                                                     "einflOber", "zweiflOber", "fest",
-                                                     "vertikal",  "zweiteil",   "horizontal"};
-    return IstFenstertyp(fenstertyp)
-               ? QString::fromLatin1(namen[static_cast<std::size_t>(fenstertyp - 1)])
-               : QString();
-}
-
 const std::vector<TRahmenPosition>& RahmenPositionen(int fenstertyp) {
     static const std::array<std::vector<TRahmenPosition>, 9> positionen = {
         EinFeld(), ZweiFluegel(),  DreiFluegel(), MitOberlicht(), ZweiFluegelMitOberlicht(),

@@ -3,6 +3,7 @@
 // Where the frame positions of the nine standard windows lie: which element sides each row of
 // the frame dialog fills, and which of them are shared by two elements (half the width each).
 
+#include "core/FenstertypBild.h"
 #include "core/Quadrupel.h"
 
 #include <QString>
@@ -10,8 +11,6 @@
 
 namespace vitrano {
 
-inline constexpr int ErsterFenstertyp = 1;
-inline constexpr int LetzterFenstertyp = 9;
 inline constexpr int MaxRahmenPositionen = 7;
 
 struct TRahmenSeite {
@@ -30,8 +29,6 @@ struct TFensterRaster {
 
 bool IstFenstertyp(int fenstertyp);
 TFensterRaster FensterRaster(int fenstertyp);
-// Short name used in picture and template file names, e.g. "zweiflOber".
-QString FenstertypKurzname(int fenstertyp);
 // The frame positions of a window type, position 1 first; empty for an unknown type.
 const std::vector<TRahmenPosition>& RahmenPositionen(int fenstertyp);
 // Sides that carry no frame: the common side of the two top-light elements of type 5, which

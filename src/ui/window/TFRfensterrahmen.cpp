@@ -1,6 +1,7 @@
 #include "ui/window/TFRfensterrahmen.h"
 
 #include "core/FassadenSatz.h"
+#include "core/FenstertypBild.h"
 #include "core/GlobalSettings.h"
 #include "core/PictureColours.h"
 #include "l10n/FRStringResource.h"
@@ -56,28 +57,6 @@ QStringList ZeilenTexte(int fenstertyp) {
                      QString::number(n));
     }
     return texte;
-}
-
-struct TStandardLaengen {
-    double A;
-    double B;
-    double C;
-};
-
-TStandardLaengen StandardLaengen(int fenstertyp) {
-    switch (fenstertyp) {
-    case 3:
-        return {2.46, 1.48, 0.0};
-    case 4:
-    case 5:
-        return {1.23, 1.48, 0.4};
-    case 7:
-        return {1.23, 0.74, 0.74};
-    case 9:
-        return {0.62, 0.62, 1.48};
-    default:
-        return {1.23, 1.48, 0.0};
-    }
 }
 
 } // namespace
