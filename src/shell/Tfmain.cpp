@@ -43,20 +43,7 @@ Tfmain::Tfmain(QWidget* parent)
     ConnectButtons();
     // The language dialog is created with the main window; it sets the language folder.
     FSprache = std::make_unique<TFRSprache>(this);
-    FFensterPsi = std::make_unique<TFRfensterPsi>(this);
-    FDialogs.WindowChain.FensterPsi = [this](TFassadenSatz& satz) {
-        FFensterPsi->SetDatensatz(&satz);
-        FFensterPsi->SetAssistentenSchritt();
-        return TDialogSeam::ExecModal(*FFensterPsi);
-    };
-    FFensterrahmen = std::make_unique<TFRfensterrahmen>(this);
-    FDialogs.WindowChain.Fensterrahmen = [this](TFassadenSatz& satz) {
-        FFensterrahmen->bAssistent = true;
-        FFensterrahmen->SetDatensatz(&satz);
-        return TDialogSeam::ExecModal(*FFensterrahmen);
-    };
-    FFassGlas = std::make_unique<TFassGlas>(this);
-    FDialogs.WindowChain.FassGlas = [this](TFassadenSatz& satz) { return ShowFassGlas(satz); };
+    CreateWindowAssistantDialogs();
 }
 
 Tfmain::~Tfmain() {

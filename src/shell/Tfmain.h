@@ -97,6 +97,9 @@ private:
     // The infill step of the window assistant.
     TModalResult ShowFassGlas(TFassadenSatz& satz);
     void TakeFinishedAssistant(TFassadenSatz& neu, const QString& kind);
+    void CreateWindowAssistantDialogs();
+    // The window assistant's dialogs as a new project finds them (New).
+    void ResetWindowAssistantDialogs();
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables
     // of its kind. False when cancelled or when the file cannot be loaded.
     bool OpenChosenFile(const QString& filter);

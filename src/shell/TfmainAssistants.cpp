@@ -2,6 +2,7 @@
 
 #include "core/GlobalSettings.h"
 #include "core/WebAddresses.h"
+#include "l10n/FRStringResource.h"
 #include "refdata/PsiTabellenLaden.h"
 #include "shell/IgnoringErrors.h"
 #include "shell/ProjectKind.h"
@@ -10,7 +11,12 @@
 #include "shell/Tfmain.h"
 #include "ui/common/ExternalLinks.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/NumericEdit.h"
+#include "ui/window/TFRfensterPsi.h"
+#include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"
+
+#include <QCheckBox>
 
 namespace vitrano {
 
@@ -26,16 +32,55 @@ TFassadenSatz NewWindowRecord() {
 } // namespace
 
 void Tfmain::TakeFinishedAssistant(TFassadenSatz& neu, const QString& kind) {
+    // The steps after the frame change infill and psi values without calculating again; the
+    // project must carry the results of what was entered.
+    neu.Rechne();
     FDatei = std::move(neu);
     FProjectSaved = false;
     SetProjectKind(kind);
+}
+
+void Tfmain::CreateWindowAssistantDialogs() {
+    FFensterPsi = std::make_unique<TFRfensterPsi>(this);
+    FDialogs.WindowChain.FensterPsi = [this](TFassadenSatz& satz) {
+        FFensterPsi->SetDatensatz(&satz);
+        FFensterPsi->SetAssistentenSchritt(true);
+        return TDialogSeam::ExecModal(*FFensterPsi);
+    };
+    FFensterrahmen = std::make_unique<TFRfensterrahmen>(this);
+    FDialogs.WindowChain.Fensterrahmen = [this](TFassadenSatz& satz) {
+        FFensterrahmen->bAssistent = true;
+        FFensterrahmen->SetDatensatz(&satz);
+        return TDialogSeam::ExecModal(*FFensterrahmen);
+    };
+    // The spacer dialog asks whether the frame step found a Uf outside the frame table's range.
+    FFensterPsi->UfGeaendert = [this] { return FFensterrahmen->bUfGeaendert; };
+    FFassGlas = std::make_unique<TFassGlas>(this);
+    FDialogs.WindowChain.FassGlas = [this](TFassadenSatz& satz) { return ShowFassGlas(satz); };
+    FDialogs.ResetToStartValues = [this] { ResetWindowAssistantDialogs(); };
+}
+
+void Tfmain::ResetWindowAssistantDialogs() {
+    TFRfensterrahmen& rahmen = *FFensterrahmen;
+    rahmen.cbxManuell->setChecked(false);
+    rahmen.cbxManuellClick(); // back to the first frame of the list, applied
+    rahmen.m_iFenstertyp = 1;
+    rahmen.FenstertypAnzeigen(1);
+    rahmen.LangenInitialisieren(1);
+    rahmen.RBjaClick();
+    FFassGlas->ResetToStartValues();
+    FFensterPsi->ResetToStartValues();
 }
 
 void Tfmain::RunWindowAssistant(TFassadenSatz neu) {
     TGlobalSettings& settings = GlobalSettings();
     settings.InAssistant = true;
     PsiTabellenLaden(false);
+    FFensterrahmen->InitValues();
     const TModalResult result = RunWindowChain(neu, FDialogs.WindowChain, settings.InsertingWindow);
+    // Outside the assistant the dialogs say "OK" again and offer no way back.
+    FFassGlas->SetAssistentSchritt(false);
+    FFensterPsi->SetAssistentenSchritt(false);
     if (result == TModalResult::OK) {
         TakeFinishedAssistant(neu, ProjectKind::Einzel);
     }
@@ -46,7 +91,9 @@ TModalResult Tfmain::ShowFassGlas(TFassadenSatz& satz) {
     FFassGlas->SetDatensatz(&satz);
     FFassGlas->lblSonder = QStringLiteral("einzel");
     FFassGlas->SetAssistentSchritt(true);
+    FFassGlas->setWindowTitle(Msg(u"LassEinz"));
     const TModalResult result = TDialogSeam::ExecModal(*FFassGlas);
+    FFassGlas->setWindowTitle(Msg(u"LassFass"));
     FFassGlas->SetDatensatz(nullptr);
     return result;
 }

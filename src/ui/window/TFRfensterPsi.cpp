@@ -303,9 +303,14 @@ void TFRfensterPsi::SetDatensatz(TFassadenSatz* satz) {
     lblRep->setVisible(satz == nullptr || !satz->IsEnergyRating());
 }
 
-void TFRfensterPsi::SetAssistentenSchritt() {
-    Bok->setText(Msg(u"Lnext"));
-    Bzuruck->setVisible(true);
+void TFRfensterPsi::SetAssistentenSchritt(bool schritt) {
+    // "&OK" reads the same in every language.
+    Bok->setText(schritt ? Msg(u"Lnext") : QStringLiteral("&OK"));
+    Bzuruck->setVisible(schritt);
+}
+
+void TFRfensterPsi::ResetToStartValues() {
+    SetzeManuell(false);
 }
 
 double TFRfensterPsi::Glasdicke(QComboBox* liste) const {

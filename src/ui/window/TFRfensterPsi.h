@@ -38,7 +38,10 @@ public:
 
     void SetDatensatz(TFassadenSatz* satz);
     // As a step of the assistant: OK reads "next" and the back button shows.
-    void SetAssistentenSchritt();
+    // As a step of an assistant the dialog says "next" and offers its back button.
+    void SetAssistentenSchritt(bool schritt = true);
+    // The state of a new project: the spacer comes from the list again.
+    void ResetToStartValues();
     TFassadenSatz* Datensatz() const { return FDatensatz; }
 
     // 0: no hint needed; 1: a hint was shown and the user went on; 2: the user wants to correct.

@@ -300,6 +300,12 @@ void TFassGlas::SetAssistentSchritt(bool schritt) {
     FBzuruck->setVisible(schritt);
 }
 
+void TFassGlas::ResetToStartValues() {
+    FCBXmanuell->setChecked(false);
+    SetManuell(false);
+    ZuruckClick();
+}
+
 void TFassGlas::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();

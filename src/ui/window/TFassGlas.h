@@ -48,6 +48,8 @@ public:
     void SetDatensatz(TFassadenSatz* satz) { FDatensatz = satz; }
     // Assistant steps: OK shows "&Weiter >" and the back button is shown.
     void SetAssistentSchritt(bool schritt);
+    // The state of a new project: no filter, the catalogue's first glass, not manual.
+    void ResetToStartValues();
 
     // Mode: "einzel", "fassade", "Fuellung", "alle", or "lblSonder" (no own write-back).
     QString lblSonder = QStringLiteral("lblSonder");

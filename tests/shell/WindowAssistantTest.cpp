@@ -1,0 +1,202 @@
+// The window assistant driven through its real dialogs, as a user goes through it.
+
+#include "ShellFixture.h"
+#include "shell/ProjectKind.h"
+#include "shell/Tfmain.h"
+#include "ui/common/NumericEdit.h"
+#include "ui/window/TFRfensterrahmen.h"
+#include "ui/window/TFassGlas.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace vitrano {
+namespace {
+
+using test::ShellTest;
+
+class WindowAssistantRun : public ShellTest {
+protected:
+    template <class W = QWidget>
+    static W* Part(QDialog& dialog, const char* name) {
+        auto* widget = dialog.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // Active, so that leaving a field finishes its entry as it does for a user.
+    static void Activate(QDialog& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    static void Type(QDialog& dialog, const char* name, const QString& text) {
+        QWidget* field = Part(dialog, name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+    // With the space bar, as a keyboard user presses a button or ticks a box.
+    static void Press(QDialog& dialog, const char* name) {
+        QWidget* button = Part(dialog, name);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+    }
+
+    void ManualFrame() {
+        Responder.QueueModalAction([](QDialog& dialog) {
+            Activate(dialog);
+            Press(dialog, "cbxManuell");
+            Type(dialog, "rUWertA", QStringLiteral("1,3"));
+            Type(dialog, "rBreiteAmm", QStringLiteral("100"));
+            Type(dialog, "EmaterialA", QStringLiteral("Holz"));
+            Press(dialog, "Bok");
+        });
+    }
+
+    void ManualInfill() {
+        Responder.QueueModalAction([](QDialog& dialog) {
+            Activate(dialog);
+            Press(dialog, "CBXmanuell");
+            Type(dialog, "Eprodukt", QStringLiteral("Isolierglas"));
+            Type(dialog, "FNug", QStringLiteral("1,1"));
+            Type(dialog, "fneGWert", QStringLiteral("60"));
+            Press(dialog, "Bok");
+        });
+    }
+
+    // The manual frame leaves the spacer manual.
+    void ManualSpacer(const char* endingButton) {
+        Responder.QueueModalAction([endingButton](QDialog& dialog) {
+            Activate(dialog);
+            EXPECT_TRUE(Part<QCheckBox>(dialog, "cbxmanuell")->isChecked());
+            Type(dialog, "txtAbstandR", QStringLiteral("Edelstahl"));
+            Type(dialog, "nePsiFenster", QStringLiteral("0,06"));
+            Press(dialog, endingButton);
+        });
+    }
+
+    // OK in the spacer dialog warns that the psi tables do not hold the manual frame; the user
+    // goes on.
+    void GoOnAfterThePsiHint() {
+        Responder.QueueModalAction([](QDialog& dialog) {
+            Activate(dialog);
+            Press(dialog, "Bweiter");
+        });
+    }
+
+    static void ExpectShown(const TScriptedDialogResponder& responder,
+                            const std::vector<const char*>& classes) {
+        std::vector<std::string> shown;
+        for (const TShownDialog& dialog : responder.ShownDialogs()) {
+            shown.push_back(dialog.ClassName.toStdString());
+        }
+        std::vector<std::string> expected;
+        for (const char* name : classes) {
+            expected.push_back(std::string("vitrano::") + name);
+        }
+        EXPECT_EQ(shown, expected);
+    }
+};
+
+TEST_F(WindowAssistantRun, ManualValuesGiveTheWindowsUwInTheNewProject) {
+    Tfmain window;
+    window.show();
+    ManualFrame();
+    ManualInfill();
+    ManualSpacer("Bok");
+    GoOnAfterThePsiHint();
+    window.BeinzelClick();
+
+    ExpectShown(Responder, {"TFRfensterrahmen", "TFassGlas", "TFRfensterPsi", "TFRMeldungPSI"});
+    EXPECT_TRUE(Responder.Unexpected().empty());
+    const TFassadenSatz& projekt = window.FDatei;
+    EXPECT_NEAR(projekt.ErgebnisUwertGesamt, 1.30743, 1e-5);
+    EXPECT_NEAR(projekt.Gesamtbreite, 1.23, 1e-9);
+    EXPECT_NEAR(projekt.Gesamthoehe, 1.48, 1e-9);
+    EXPECT_TRUE(projekt.RahmenManuell);
+    EXPECT_EQ(window.ProjectKind(), ProjectKind::Einzel);
+    EXPECT_FALSE(window.ProjectSaved());
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("Beditor"))->isEnabled());
+    // Outside the assistant the dialogs say OK again.
+    EXPECT_EQ(window.FassGlas().findChild<QPushButton*>(QStringLiteral("Bok"))->text(),
+              QStringLiteral("&OK"));
+}
+
+TEST_F(WindowAssistantRun, BackFromTheSpacerShowsTheInfillWithItsValuesKept) {
+    Tfmain window;
+    window.show();
+    ManualFrame();
+    ManualInfill();
+    ManualSpacer("Bzuruck");
+    Responder.QueueModalAction([](QDialog& dialog) {
+        Activate(dialog);
+        EXPECT_TRUE(Part<QCheckBox>(dialog, "CBXmanuell")->isChecked());
+        EXPECT_EQ(Part<QLineEdit>(dialog, "Eprodukt")->text(), QStringLiteral("Isolierglas"));
+        EXPECT_DOUBLE_EQ(Part<TNumericEdit>(dialog, "FNug")->Value(), 1.1);
+        EXPECT_DOUBLE_EQ(Part<TNumericEdit>(dialog, "fneGWert")->Value(), 60.0);
+        Press(dialog, "Bok");
+    });
+    ManualSpacer("Bok");
+    GoOnAfterThePsiHint();
+    window.BeinzelClick();
+
+    ExpectShown(Responder, {"TFRfensterrahmen", "TFassGlas", "TFRfensterPsi", "TFassGlas",
+                            "TFRfensterPsi", "TFRMeldungPSI"});
+    EXPECT_TRUE(Responder.Unexpected().empty());
+    EXPECT_NEAR(window.FDatei.ErgebnisUwertGesamt, 1.30743, 1e-5);
+    EXPECT_EQ(window.ProjectKind(), ProjectKind::Einzel);
+}
+
+TEST_F(WindowAssistantRun, AbortAtAnyStepLeavesThePreviousProject) {
+    for (const int abortedStep : {0, 1, 2}) {
+        SCOPED_TRACE(abortedStep);
+        Tfmain window;
+        window.show();
+        window.FDatei.Objektdaten.Objekt = QStringLiteral("Altbau");
+        const TModalResult abort = abortedStep == 1 ? TModalResult::Cancel : TModalResult::Abort;
+        if (abortedStep > 0) {
+            ManualFrame();
+        }
+        if (abortedStep > 1) {
+            ManualInfill();
+        }
+        Responder.QueueModalAnswer(abort);
+        window.BeinzelClick();
+
+        EXPECT_EQ(window.FDatei.Objektdaten.Objekt, QStringLiteral("Altbau"));
+        EXPECT_EQ(window.FDatei.Elemente.Count(), 0);
+        EXPECT_EQ(window.ProjectKind(), ProjectKind::None);
+        EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("Beditor"))->isEnabled());
+        EXPECT_EQ(Responder.PendingModalAnswers(), 0U);
+    }
+}
+
+TEST_F(WindowAssistantRun, NewPutsTheFrameDialogBackToItsStartValues) {
+    Tfmain window;
+    window.show();
+    TFRfensterrahmen& rahmen = window.Fensterrahmen();
+    rahmen.cbxManuell->setChecked(true);
+    rahmen.cbxManuellClick();
+    rahmen.m_iFenstertyp = 3;
+    rahmen.LangenInitialisieren(3);
+    rahmen.RBneinClick();
+    window.lblNewClick();
+
+    EXPECT_FALSE(rahmen.cbxManuell->isChecked());
+    EXPECT_EQ(rahmen.ListBox1->currentRow(), 0);
+    EXPECT_FALSE(rahmen.EmaterialA->text().isEmpty());
+    EXPECT_EQ(rahmen.m_iFenstertyp, 1);
+    EXPECT_DOUBLE_EQ(rahmen.NEa->Value(), 1.23);
+    EXPECT_TRUE(rahmen.RBja->isChecked());
+}
+
+} // namespace
+} // namespace vitrano
