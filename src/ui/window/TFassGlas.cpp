@@ -92,11 +92,6 @@ void ComboLeeren(QComboBox* combo) {
     combo->setCurrentIndex(-1);
 }
 
-bool IstNumerisch(int spalte) {
-    return spalte == TFassGlas::ColNr || spalte == TFassGlas::ColUg || spalte == TFassGlas::ColG ||
-           spalte == TFassGlas::ColDicke || spalte == TFassGlas::ColLicht;
-}
-
 } // namespace
 
 TFassGlas::TFassGlas(QWidget* parent)
@@ -446,8 +441,7 @@ bool TFassGlas::ZeileBestehtFilter(int zeile) const {
     }
     const double g = WertVon(FNEgWert);
     const std::optional<double> zeilenG = Zahl(FGrid->Cell(z, ColG));
-    if (g > 0 && zeilenG && !GeheimesGlas(zeile) &&
-        (*zeilenG < g - 3 - 1e-9 || *zeilenG > g + 3 + 1e-9)) {
+    if (g > 0 && zeilenG && (*zeilenG < g - 3 - 1e-9 || *zeilenG > g + 3 + 1e-9)) {
         return false;
     }
     const std::optional<double> licht = Zahl(FGrid->Cell(z, ColLicht));
@@ -530,7 +524,7 @@ void TFassGlas::ZuruckClick() {
     SetAktuelleZeile(1);
 }
 
-// Number columns sort by value, so that "10" comes after "2"; texts sort case-insensitively.
+// Every column sorts by its text, ignoring case; numbers sort as texts too ("10" before "2").
 void TFassGlas::GridSortieren(int spalte) {
     if (spalte < 0 || spalte >= SpaltenAnzahl) {
         return;
@@ -550,19 +544,7 @@ void TFassGlas::GridSortieren(int spalte) {
     }
     const QString gewaehlt = FGrid->Cell(FGrid->currentRow(), ColNr);
     std::stable_sort(zeilen.begin(), zeilen.end(), [spalte](const TZeile& a, const TZeile& b) {
-        const QString& ta = a.Texte[spalte];
-        const QString& tb = b.Texte[spalte];
-        if (IstNumerisch(spalte)) {
-            const std::optional<double> za = Zahl(ta);
-            const std::optional<double> zb = Zahl(tb);
-            if (za && zb) {
-                return *za < *zb;
-            }
-            if (za || zb) {
-                return za.has_value(); // numbers before texts
-            }
-        }
-        return QString::compare(ta, tb, Qt::CaseInsensitive) < 0;
+        return QString::compare(a.Texte[spalte], b.Texte[spalte], Qt::CaseInsensitive) < 0;
     });
     const bool warImFilter = FInFilter;
     FInFilter = true;
