@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace vitrano {
 
@@ -43,6 +44,14 @@ TStringGrid::TStringGrid(QWidget* parent)
 void TStringGrid::SetColumnTitles(const QStringList& titles) {
     setColumnCount(static_cast<int>(titles.size()));
     setHorizontalHeaderLabels(titles);
+}
+
+void TStringGrid::SetColumnWidths(const QList<int>& widths) {
+    for (int column = 0; column < std::min(columnCount(), static_cast<int>(widths.size()));
+         ++column) {
+        setColumnWidth(column,
+                       std::max(widths[column], horizontalHeader()->sectionSizeHint(column)));
+    }
 }
 
 void TStringGrid::SetCell(int row, int column, const QString& text) {

@@ -23,6 +23,8 @@ public:
     explicit TStringGrid(QWidget* parent = nullptr);
 
     void SetColumnTitles(const QStringList& titles);
+    // The designed widths in pixels, widened where a (translated) title would be clipped.
+    void SetColumnWidths(const QList<int>& widths);
     // Grows the grid as needed.
     void SetCell(int row, int column, const QString& text);
     // Empty outside the grid.

@@ -334,10 +334,7 @@ void TFassGlas::pregridClick() {
                             QStringLiteral("Ug"), Msg(u"strGwert"), Msg(u"strGlasdicken"),
                             Msg(u"strSZR"), Msg(u"strElementdicke"),
                             Msg(u"strLichtdurchlassigkeit")});
-    const int breiten[SpaltenAnzahl] = {25, 125, 210, 130, 50, 60, 145, 55, 55, 110};
-    for (int spalte = 0; spalte < SpaltenAnzahl; ++spalte) {
-        FGrid->setColumnWidth(spalte, breiten[spalte]);
-    }
+    FGrid->SetColumnWidths({25, 125, 210, 130, 50, 60, 145, 55, 55, 110});
 }
 
 void TFassGlas::GlasAusIni(bool CBfuellen) {

@@ -92,6 +92,15 @@ TEST(StringGrid, DrawsCellsWithTheDialogsPainterAndReportsTitleClicks) {
     EXPECT_EQ(titles.front().front().toInt(), 1);
 }
 
+TEST(StringGrid, DesignedWidthsGrowWhereATitleWouldBeClipped) {
+    TStringGrid grid;
+    grid.SetColumnTitles({QStringLiteral("N"), QStringLiteral("Lame (gaz) et épaisseur")});
+    grid.SetColumnWidths({80, 20});
+    EXPECT_EQ(grid.columnWidth(0), 80);
+    EXPECT_GT(grid.columnWidth(1), 20);
+    EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1));
+}
+
 TEST(LazyTree, CreatesChildrenOnceWhenANodeIsFirstExpanded) {
     TLazyTree tree;
     int loads = 0;
