@@ -1,5 +1,7 @@
 #include "shell/ScreenshotForms.h"
 
+#include "refdata/PsiTabellenLaden.h"
+#include "refdata/Satzdaten.h"
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
@@ -28,6 +30,26 @@ TFassadenSatz NeuesFenster() {
     return satz;
 }
 
+// The window as the spacer step finds it: the first frame and the first glass of the tables.
+TFassadenSatz FensterMitRahmenUndGlas() {
+    PsiTabellenLaden(false);
+    TFassadenSatz satz = NeuesFenster();
+    TElement& element = satz.Elemente.GetItem(0);
+    if (const t_rahmen* rahmen = Satzdaten().srahmen(1)) {
+        for (const TSeite seite : AlleSeiten) {
+            element.Rahmen.Material[seite] = 1;
+            element.Rahmen.UWerte[seite] = rahmen->uf;
+            element.Rahmen.Bezeichnung[seite] = Satzdaten().Namen(TPsiTabelle::Rahmen).value(0);
+        }
+    }
+    if (const t_glas* glas = Satzdaten().sglas(1)) {
+        element.Fuellung.Bezeichnung = glas->nameglas;
+        element.Fuellung.UWert = glas->ug;
+        element.Fuellung.Material = 1;
+    }
+    return satz;
+}
+
 template <class TForm>
 QWidget* MakeOwned(Tfmain& main, std::unique_ptr<QWidget>& owned) {
     owned = std::make_unique<TForm>(&main);
@@ -48,7 +70,7 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
          }},
         {QStringLiteral("TFRfensterPsi"),
          [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             static TFassadenSatz satz = NeuesFenster();
+             static TFassadenSatz satz = FensterMitRahmenUndGlas();
              auto dialog = std::make_unique<TFRfensterPsi>(&main);
              dialog->SetDatensatz(&satz);
              owned = std::move(dialog);

@@ -136,6 +136,7 @@ void TFRfensterPsi::BuildWidgets() {
     auto* fensterLayout = new QGridLayout(fenster);
     txtRahmenR = Benannt(new QLineEdit(fenster), "txtRahmenR");
     txtRahmenR->setReadOnly(true);
+    txtRahmenR->setMinimumWidth(260);
     uwRahmenR = Zahlenfeld(fenster, "uwRahmenR", 4);
     txtFullungR = Benannt(new QLineEdit(fenster), "txtFullungR");
     txtFullungR->setReadOnly(true);
@@ -453,8 +454,10 @@ void TFRfensterPsi::FormShow() {
     if (FDatensatz != nullptr && FDatensatz->Elemente.Count() > 0) {
         const TElement& element = FDatensatz->Elemente.GetItem(0);
         txtFullungR->setText(element.Fuellung.Bezeichnung);
+        txtFullungR->setCursorPosition(0); // long designations show their beginning
         uwFullungR->SetValue(element.Fuellung.UWert);
         txtRahmenR->setText(element.Rahmen.Bezeichnung.Oben);
+        txtRahmenR->setCursorPosition(0);
         uwRahmenR->SetValue(element.Rahmen.UWerte.Oben);
     }
     if (FDatensatz != nullptr) {
@@ -483,6 +486,12 @@ void TFRfensterPsi::FormShow() {
     BildAktualisieren();
     if (!cbxmanuell->isChecked()) {
         lboxAbstandRClick();
+    }
+    // The user starts where the choice is made, not in the read-only window fields.
+    if (cbxmanuell->isChecked()) {
+        txtAbstandR->setFocus();
+    } else {
+        lboxAbstandR->setFocus();
     }
 }
 
