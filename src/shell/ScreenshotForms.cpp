@@ -78,7 +78,13 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
          }},
         {QStringLiteral("TFRMeldungPSI"), MakeOwned<TFRMeldungPSI>},
         {QStringLiteral("TFRMeldungPSI2"), MakeOwned<TFRMeldungPSI2>},
-        {QStringLiteral("TFRinfoPSI"), MakeOwned<TFRinfoPSI>},
+        {QStringLiteral("TFRinfoPSI"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             auto dialog = std::make_unique<TFRinfoPSI>(&main);
+             dialog->LadeBild(TFRinfoPSI::InfoDatei(false));
+             owned = std::move(dialog);
+             return owned.get();
+         }},
         {QStringLiteral("TfrPsi"), MakeOwned<TfrPsi>},
         {QStringLiteral("TFRfenstertyp"), MakeOwned<TFRfenstertyp>},
         {QStringLiteral("TFRfensterrahmen"),

@@ -53,6 +53,12 @@ TPsiHinweis::TPsiHinweis(const QString& name, const QStringList& texte, QWidget*
 
 TPsiHinweis::~TPsiHinweis() = default;
 
+void TPsiHinweis::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    findChild<QPushButton*>(QStringLiteral("Binfo"))
+        ->setVisible(TFRinfoPSI::InfoVorhanden(FDatensatz != nullptr && FDatensatz->Fassade));
+}
+
 void TPsiHinweis::BweiterClick() {
     done(static_cast<int>(TModalResult::OK));
 }

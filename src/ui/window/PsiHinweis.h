@@ -24,6 +24,9 @@ public:
     void BinfoClick();
     void BkorrigierenClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     TFassadenSatz* FDatensatz = nullptr;
     TFRinfoPSI* FInfo;

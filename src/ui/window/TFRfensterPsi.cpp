@@ -487,6 +487,7 @@ void TFRfensterPsi::FormShow() {
     if (!cbxmanuell->isChecked()) {
         lboxAbstandRClick();
     }
+    Binfo->setVisible(TFRinfoPSI::InfoVorhanden(false));
     // The user starts where the choice is made, not in the read-only window fields.
     if (cbxmanuell->isChecked()) {
         txtAbstandR->setFocus();

@@ -40,19 +40,29 @@ bool TFRinfoPSI::LadeBild(const QString& dateiName) {
     return true;
 }
 
-void TFRinfoPSI::ZeigeBild(const QString& dateiName) {
+QString TFRinfoPSI::InfoDatei(bool fassade) {
     const TGlobalSettings& settings = GlobalSettings();
-    if (LadeBild(settings.ProgramFolder + settings.LanguageFolder + dateiName)) {
+    return settings.ProgramFolder + settings.LanguageFolder +
+           (fassade ? QStringLiteral("PsiInfo_fassade.bmp")
+                    : QStringLiteral("PsiInfo_fenster.bmp"));
+}
+
+bool TFRinfoPSI::InfoVorhanden(bool fassade) {
+    return QFileInfo::exists(InfoDatei(fassade));
+}
+
+void TFRinfoPSI::ZeigeBild(const QString& dateiName) {
+    if (LadeBild(dateiName)) {
         TDialogSeam::ExecModal(*this);
     }
 }
 
 void TFRinfoPSI::ShowFensterInfo() {
-    ZeigeBild(QStringLiteral("PsiInfo_fenster.bmp"));
+    ZeigeBild(InfoDatei(false));
 }
 
 void TFRinfoPSI::ShowFassadenInfo() {
-    ZeigeBild(QStringLiteral("PsiInfo_fassade.bmp"));
+    ZeigeBild(InfoDatei(true));
 }
 
 } // namespace vitrano

@@ -17,6 +17,12 @@ public:
     void ShowFensterInfo();
     void ShowFassadenInfo();
 
+    // Whether the information picture of a facade or a window is installed; its button is
+    // hidden otherwise.
+    static bool InfoVorhanden(bool fassade);
+    // The information picture of a facade or a window in the language folder.
+    static QString InfoDatei(bool fassade);
+
     // Loads the picture; false when the file is missing or unreadable.
     bool LadeBild(const QString& dateiName);
 

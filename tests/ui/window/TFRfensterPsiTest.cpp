@@ -1,6 +1,7 @@
 #include "ui/window/TFRfensterPsi.h"
 
 #include "core/FassadenSatz.h"
+#include "core/GlobalSettings.h"
 #include "l10n/FRStringResource.h"
 #include "refdata/Satzdaten.h"
 #include "ui/common/NumericEdit.h"
@@ -8,8 +9,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -264,6 +268,60 @@ TEST_F(FensterPsiTest, AssistantStepEndsWithBackOrAbort) {
         EXPECT_EQ(FDialog.result(), static_cast<int>(ergebnis)) << knopf;
         EXPECT_FALSE(FDialog.isVisible());
     }
+}
+
+} // namespace
+} // namespace vitrano
+
+namespace vitrano {
+namespace {
+
+// The info buttons lead to a picture in the language folder; without it they are hidden.
+TEST_F(FensterPsiTest, InfoButtonsOnlyWhereTheirPictureIsInstalled) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    TGlobalSettings& settings = GlobalSettings();
+    const TGlobalSettings vorher = settings;
+    settings.ProgramFolder = ordner.path() + QLatin1Char('/');
+    settings.LanguageFolder = QStringLiteral("de/");
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("de")));
+
+    struct TFall {
+        const char* Name;
+        const char* Bild; // installed picture, nullptr: none
+        bool Fassade;
+        bool DialogKnopf;
+        bool HinweisKnopf;
+    };
+    const TFall faelle[] = {
+        {"no picture", nullptr, false, false, false},
+        {"window picture, window", "PsiInfo_fenster.bmp", false, true, true},
+        {"window picture only, facade hint", "PsiInfo_fenster.bmp", true, true, false},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        QDir(ordner.path() + QStringLiteral("/de")).removeRecursively();
+        QDir(ordner.path()).mkpath(QStringLiteral("de"));
+        if (fall.Bild != nullptr) {
+            QImage bild(4, 4, QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            ASSERT_TRUE(bild.save(settings.ProgramFolder + QStringLiteral("de/") +
+                                  QString::fromLatin1(fall.Bild)));
+        }
+        TFassadenSatz satz = Fenster(2.5); // Ug outside the table: the hint appears on OK
+        satz.Fassade = fall.Fassade;
+        Zeige(satz);
+        EXPECT_EQ(Feld<QPushButton>("Binfo")->isVisible(), fall.DialogKnopf);
+        bool hinweisKnopf = false;
+        FResponder.QueueModalAction([&hinweisKnopf](QDialog& hinweis) {
+            hinweisKnopf = hinweis.findChild<QPushButton*>(QStringLiteral("Binfo"))->isVisible();
+            hinweis.findChild<QPushButton*>(QStringLiteral("Bkorrigieren"))->click();
+        });
+        FDialog.PSI_WERT_CHECK();
+        EXPECT_EQ(hinweisKnopf, fall.HinweisKnopf);
+        FDialog.hide();
+    }
+    settings = vorher;
 }
 
 } // namespace
