@@ -56,8 +56,15 @@ TFassadenSatz Fenster(double ug = 1.1) {
 
 class FensterPsiTest : public testing::Test {
 protected:
+    // A program folder of its own: which pictures exist is up to each test.
     FensterPsiTest()
-        : FScope(FResponder) {}
+        : FScope(FResponder) {
+        FVorher = GlobalSettings();
+        GlobalSettings().ProgramFolder = FOrdner.path() + QLatin1Char('/');
+        GlobalSettings().PictureFolder = GlobalSettings().ProgramFolder;
+        GlobalSettings().LanguageFolder = QStringLiteral("de/");
+    }
+    ~FensterPsiTest() override { GlobalSettings() = FVorher; }
 
     void Zeige(TFassadenSatz& satz) {
         FDialog.SetDatensatz(&satz);
@@ -114,6 +121,8 @@ protected:
         }
     }
 
+    QTemporaryDir FOrdner;
+    TGlobalSettings FVorher;
     TScriptedDialogResponder FResponder;
     TScopedDialogResponder FScope;
     t_satzdaten FTabellen = TestTabellen();
@@ -278,13 +287,8 @@ namespace {
 
 // The info buttons lead to a picture in the language folder; without it they are hidden.
 TEST_F(FensterPsiTest, InfoButtonsOnlyWhereTheirPictureIsInstalled) {
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    TGlobalSettings& settings = GlobalSettings();
-    const TGlobalSettings vorher = settings;
-    settings.ProgramFolder = ordner.path() + QLatin1Char('/');
-    settings.LanguageFolder = QStringLiteral("de/");
-    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("de")));
+    const QString ordner = FOrdner.path();
+    const TGlobalSettings& settings = GlobalSettings();
 
     struct TFall {
         const char* Name;
@@ -300,8 +304,8 @@ TEST_F(FensterPsiTest, InfoButtonsOnlyWhereTheirPictureIsInstalled) {
     };
     for (const TFall& fall : faelle) {
         SCOPED_TRACE(fall.Name);
-        QDir(ordner.path() + QStringLiteral("/de")).removeRecursively();
-        QDir(ordner.path()).mkpath(QStringLiteral("de"));
+        QDir(ordner + QStringLiteral("/de")).removeRecursively();
+        ASSERT_TRUE(QDir(ordner).mkpath(QStringLiteral("de")));
         if (fall.Bild != nullptr) {
             QImage bild(4, 4, QImage::Format_RGB32);
             bild.fill(Qt::white);
@@ -321,7 +325,6 @@ TEST_F(FensterPsiTest, InfoButtonsOnlyWhereTheirPictureIsInstalled) {
         EXPECT_EQ(hinweisKnopf, fall.HinweisKnopf);
         FDialog.hide();
     }
-    settings = vorher;
 }
 
 } // namespace
