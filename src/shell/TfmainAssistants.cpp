@@ -56,6 +56,7 @@ void Tfmain::CreateWindowAssistantDialogs() {
     // The spacer dialog asks whether the frame step found a Uf outside the frame table's range.
     FFensterPsi->UfGeaendert = [this] { return FFensterrahmen->bUfGeaendert; };
     FFassGlas = std::make_unique<TFassGlas>(this);
+    FFassGlas->PsiPruefen = [this](TFassadenSatz& satz) { FFensterPsi->PruefeNachAenderung(satz); };
     FDialogs.WindowChain.FassGlas = [this](TFassadenSatz& satz) { return ShowFassGlas(satz); };
     FDialogs.ResetToStartValues = [this] { ResetWindowAssistantDialogs(); };
 }

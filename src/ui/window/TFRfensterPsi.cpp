@@ -310,6 +310,14 @@ void TFRfensterPsi::SetAssistentenSchritt(bool schritt) {
     Bzuruck->setVisible(schritt);
 }
 
+void TFRfensterPsi::PruefeNachAenderung(TFassadenSatz& satz) {
+    SetDatensatz(&satz);
+    if (PSI_WERT_CHECK() == 2) {
+        m_bPsiKorrektur = true;
+        TDialogSeam::ExecModal(*this);
+    }
+}
+
 void TFRfensterPsi::ResetToStartValues() {
     SetzeManuell(false);
 }

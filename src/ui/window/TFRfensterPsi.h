@@ -40,6 +40,9 @@ public:
     // As a step of the assistant: OK reads "next" and the back button shows.
     // As a step of an assistant the dialog says "next" and offers its back button.
     void SetAssistentenSchritt(bool schritt = true);
+    // After the frames or the infill of a window changed outside an assistant: runs the psi
+    // check for the record and, when the user wants to correct, shows this dialog for it.
+    void PruefeNachAenderung(TFassadenSatz& satz);
     // The state of a new project: the spacer comes from the list again.
     void ResetToStartValues();
     TFassadenSatz* Datensatz() const { return FDatensatz; }

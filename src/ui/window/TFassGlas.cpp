@@ -732,6 +732,9 @@ void TFassGlas::Zurueckschreiben() {
                 schreibe(element);
             }
         }
+        if (!GlobalSettings().InAssistant && PsiPruefen) {
+            PsiPruefen(satz);
+        }
     } else if (einFeld) {
         if (TElement* element = satz.GetElement(zeile, spalte)) {
             schreibe(*element);

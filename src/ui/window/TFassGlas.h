@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -58,6 +59,9 @@ public:
     QString lspalte = QStringLiteral("lspalte");
     // Set by the editor for "change all infills"; cleared by every OK.
     bool WholeInfillChange = false;
+    // After a window's infill changed outside an assistant: checks the psi values against the
+    // new glass (the spacer dialog's check, connected by whoever owns both dialogs).
+    std::function<void(TFassadenSatz& satz)> PsiPruefen;
 
     void FormShow();
     void GlasAusIni(bool CBfuellen);

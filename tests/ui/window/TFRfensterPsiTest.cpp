@@ -329,3 +329,36 @@ TEST_F(FensterPsiTest, InfoButtonsOnlyWhereTheirPictureIsInstalled) {
 
 } // namespace
 } // namespace vitrano
+
+namespace vitrano {
+namespace {
+
+TEST_F(FensterPsiTest, CorrectingAfterAChangeOpensTheDialogToCorrectThePsi) {
+    TFassadenSatz satz = Fenster(2.5); // Ug outside the table: the hint appears
+    FResponder.QueueModalAction([](QDialog& hinweis) {
+        hinweis.findChild<QPushButton*>(QStringLiteral("Bkorrigieren"))->click();
+    });
+    QString okText;
+    bool zurueckSichtbar = true;
+    FResponder.QueueModalAnswer(TModalResult::Cancel, [&](QDialog& dialog) {
+        okText = dialog.findChild<QPushButton*>(QStringLiteral("Bok"))->text();
+        zurueckSichtbar = dialog.findChild<QPushButton*>(QStringLiteral("Bzuruck"))->isVisible();
+    });
+    FDialog.PruefeNachAenderung(satz);
+
+    ASSERT_EQ(FResponder.ShownDialogs().size(), 2u);
+    EXPECT_EQ(FResponder.ShownDialogs()[1].ObjectName, FDialog.objectName());
+    EXPECT_EQ(okText, QStringLiteral("&OK"));
+    EXPECT_FALSE(zurueckSichtbar);
+
+    // Going on in the hint leaves the values as they are.
+    FResponder.QueueModalAction([](QDialog& hinweis) {
+        hinweis.findChild<QPushButton*>(QStringLiteral("Bweiter"))->click();
+    });
+    FDialog.PruefeNachAenderung(satz);
+    EXPECT_EQ(FResponder.ShownDialogs().size(), 3u);
+    EXPECT_TRUE(FResponder.Unexpected().empty());
+}
+
+} // namespace
+} // namespace vitrano

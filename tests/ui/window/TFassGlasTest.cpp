@@ -417,3 +417,30 @@ TEST_F(TFassGlasRecordTest, FuellungWritesTheOneField) {
 
 } // namespace
 } // namespace vitrano
+
+namespace vitrano {
+namespace {
+
+// A window's glass changed in the editor may leave the psi tables' range: the spacer check runs
+// then, and only then.
+TEST_F(TFassGlasRecordTest, GlassChangedOutsideTheAssistantAsksForThePsiCheck) {
+    for (const bool inAssistant : {false, true}) {
+        SCOPED_TRACE(inAssistant ? "assistant" : "editor");
+        GlobalSettings().InAssistant = inAssistant;
+        int pruefungen = 0;
+        Dialog.PsiPruefen = [&](TFassadenSatz& satz) {
+            ++pruefungen;
+            EXPECT_EQ(&satz, &Satz);
+            EXPECT_EQ(satz.Elemente.GetItem(0).Fuellung.Bezeichnung, QStringLiteral("Beta"));
+        };
+        const TModalResult result = Zeige([&] {
+            Dialog.SetAktuelleZeile(2);
+            QTest::mouseClick(Dialog.Bok(), Qt::LeftButton);
+        });
+        EXPECT_EQ(result, TModalResult::OK);
+        EXPECT_EQ(pruefungen, inAssistant ? 0 : 1);
+    }
+}
+
+} // namespace
+} // namespace vitrano
