@@ -5,6 +5,7 @@
 #include "l10n/FRStringResource.h"
 #include "refdata/PsiListen.h"
 #include "refdata/Satzdaten.h"
+#include "ui/common/Caption.h"
 #include "ui/common/ClickablePicture.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
@@ -46,12 +47,6 @@ TNumericEdit* Zahlenfeld(QWidget* parent, const char* name, int dezimalen) {
     feld->SetRange(0.0, 100.0);
     feld->SetInput(false);
     return feld;
-}
-
-QLabel* Beschriftung(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
 }
 
 // File name of the spacer in the simulation pictures; empty when there is none.
@@ -145,28 +140,26 @@ void TFRfensterPsi::BuildWidgets() {
     txtAbstandR->setReadOnly(true);
     nePsiFenster = Zahlenfeld(fenster, "nePsiFenster", 4);
     cbxmanuell = Benannt(new QCheckBox(QStringLiteral("manuell"), fenster), "cbxmanuell");
-    lblPsiFenster = Beschriftung(QStringLiteral("PSI-Wert"), nePsiFenster, fenster);
+    lblPsiFenster = CaptionFor(nePsiFenster, QStringLiteral("PSI-Wert"));
     lblRep = new QLabel(QStringLiteral("(REP)"), fenster);
     lblPsiEinheit = new QLabel(QStringLiteral("W/mK"), fenster);
-    auto* lblUf = Beschriftung(QStringLiteral(" U-Wert "), uwRahmenR, fenster);
-    auto* lblUg = Beschriftung(QStringLiteral(" U-Wert "), uwFullungR, fenster);
+    auto* lblUf = CaptionFor(uwRahmenR, QStringLiteral(" U-Wert "));
+    auto* lblUg = CaptionFor(uwFullungR, QStringLiteral(" U-Wert "));
     lblUf->setObjectName(QStringLiteral("lblUwRahmen"));
     lblUg->setObjectName(QStringLiteral("lblUwFullung"));
     uwFullungR->setAccessibleName(QStringLiteral("Ug"));
     uwRahmenR->setAccessibleName(QStringLiteral("Uf"));
-    fensterLayout->addWidget(Beschriftung(QStringLiteral("Rahmen"), txtRahmenR, fenster), 0, 0);
+    fensterLayout->addWidget(CaptionFor(txtRahmenR, QStringLiteral("Rahmen")), 0, 0);
     fensterLayout->addWidget(txtRahmenR, 0, 1);
     fensterLayout->addWidget(lblUf, 0, 2);
     fensterLayout->addWidget(uwRahmenR, 0, 3);
     fensterLayout->addWidget(new QLabel(QStringLiteral("W/m²K"), fenster), 0, 4);
-    fensterLayout->addWidget(Beschriftung(QStringLiteral("Verglasung"), txtFullungR, fenster), 1,
-                             0);
+    fensterLayout->addWidget(CaptionFor(txtFullungR, QStringLiteral("Verglasung")), 1, 0);
     fensterLayout->addWidget(txtFullungR, 1, 1);
     fensterLayout->addWidget(lblUg, 1, 2);
     fensterLayout->addWidget(uwFullungR, 1, 3);
     fensterLayout->addWidget(new QLabel(QStringLiteral("W/m²K"), fenster), 1, 4);
-    fensterLayout->addWidget(Beschriftung(QStringLiteral("Abstandhalter"), txtAbstandR, fenster), 2,
-                             0);
+    fensterLayout->addWidget(CaptionFor(txtAbstandR, QStringLiteral("Abstandhalter")), 2, 0);
     fensterLayout->addWidget(txtAbstandR, 2, 1);
     fensterLayout->addWidget(cbxmanuell, 2, 2, 1, 3);
     fensterLayout->addWidget(lblPsiFenster, 3, 0);
@@ -211,19 +204,16 @@ void TFRfensterPsi::BuildWidgets() {
     nePsiBasis = Zahlenfeld(gbPsiKorrektur, "nePsiBasis", 3);
     nePsiKorrektur = Zahlenfeld(gbPsiKorrektur, "nePsiKorrektur", 3);
     nePsiKorrektur->SetRange(-100.0, 100.0);
-    korrektur->addWidget(
-        Beschriftung(QStringLiteral("Glasdicke außen"), cbGlasdickeAussen, gbPsiKorrektur), 0, 0);
+    korrektur->addWidget(CaptionFor(cbGlasdickeAussen, QStringLiteral("Glasdicke außen")), 0, 0);
     korrektur->addWidget(cbGlasdickeAussen, 0, 1);
     korrektur->addWidget(new QLabel(QStringLiteral("mm"), gbPsiKorrektur), 0, 2);
-    korrektur->addWidget(Beschriftung(QStringLiteral("Basis"), nePsiBasis, gbPsiKorrektur), 0, 3);
+    korrektur->addWidget(CaptionFor(nePsiBasis, QStringLiteral("Basis")), 0, 3);
     korrektur->addWidget(nePsiBasis, 0, 4);
     korrektur->addWidget(new QLabel(QStringLiteral("W/mK"), gbPsiKorrektur), 0, 5);
-    korrektur->addWidget(
-        Beschriftung(QStringLiteral("Glasdicke innen"), cbGlasdickeInnen, gbPsiKorrektur), 1, 0);
+    korrektur->addWidget(CaptionFor(cbGlasdickeInnen, QStringLiteral("Glasdicke innen")), 1, 0);
     korrektur->addWidget(cbGlasdickeInnen, 1, 1);
     korrektur->addWidget(new QLabel(QStringLiteral("mm"), gbPsiKorrektur), 1, 2);
-    korrektur->addWidget(
-        Beschriftung(QStringLiteral("PSI-Korrektur"), nePsiKorrektur, gbPsiKorrektur), 1, 3);
+    korrektur->addWidget(CaptionFor(nePsiKorrektur, QStringLiteral("PSI-Korrektur")), 1, 3);
     korrektur->addWidget(nePsiKorrektur, 1, 4);
     korrektur->addWidget(new QLabel(QStringLiteral("W/mK"), gbPsiKorrektur), 1, 5);
     for (const char* text :

@@ -6,6 +6,7 @@
 #include "l10n/FRStringResource.h"
 #include "l10n/Language.h"
 #include "refdata/Satzdaten.h"
+#include "ui/common/Caption.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
@@ -170,10 +171,8 @@ QWidget* TFassGlas::BuildFilterPanel() {
         box->setObjectName(QString::fromLatin1(name));
         box->setMinimumContentsLength(8);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        auto* label = new QLabel(caption, FFilterPanel);
-        label->setObjectName(QStringLiteral("L") + QString::fromLatin1(name));
-        label->setBuddy(box);
-        grid->addWidget(label, 0, spalte);
+        grid->addWidget(CaptionFor(box, caption, QStringLiteral("L") + QString::fromLatin1(name)),
+                        0, spalte);
         grid->addWidget(box, 1, spalte++);
     };
     combo(FCBname1, "CBname1", QStringLiteral("&Produkt"));
@@ -187,10 +186,8 @@ QWidget* TFassGlas::BuildFilterPanel() {
         edit->SetRange(0, 100);
         edit->SetValue(0);
         edit->setMaximumWidth(80);
-        auto* label = new QLabel(caption, FFilterPanel);
-        label->setObjectName(QStringLiteral("L") + QString::fromLatin1(name));
-        label->setBuddy(edit);
-        grid->addWidget(label, 0, spalte);
+        grid->addWidget(CaptionFor(edit, caption, QStringLiteral("L") + QString::fromLatin1(name)),
+                        0, spalte);
         grid->addWidget(edit, 1, spalte++);
     };
     zahl(FNElichtdurchlass, "NElichtdurchlass", QString::fromUtf8("&Lichtdurchlässigkeit %"));
@@ -222,10 +219,8 @@ QWidget* TFassGlas::BuildResultBar() {
     layout->setContentsMargins(0, 0, 0, 0);
     auto feld = [&](QLineEdit* edit, const char* name, const QString& caption, int stretch) {
         edit->setObjectName(QString::fromLatin1(name));
-        auto* label = new QLabel(caption, leiste);
-        label->setObjectName(QStringLiteral("L") + QString::fromLatin1(name));
-        label->setBuddy(edit);
-        layout->addWidget(label);
+        layout->addWidget(
+            CaptionFor(edit, caption, QStringLiteral("L") + QString::fromLatin1(name)));
         layout->addWidget(edit, stretch);
     };
     FEprodukt = new QLineEdit(leiste);

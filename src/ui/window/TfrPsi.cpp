@@ -1,5 +1,6 @@
 #include "ui/window/TfrPsi.h"
 
+#include "ui/common/Caption.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
@@ -18,8 +19,7 @@ TfrPsi::TfrPsi(QWidget* parent)
     NEpsi->setObjectName(QStringLiteral("NEpsi"));
     NEpsi->SetDecimals(3);
     NEpsi->SetRange(0.0, 10.0);
-    auto* label = new QLabel(QStringLiteral("PSI-Wert"), this);
-    label->setBuddy(NEpsi);
+    QLabel* label = CaptionFor(NEpsi, QStringLiteral("PSI-Wert"));
     auto* bok = new QPushButton(QStringLiteral("&OK"), this);
     bok->setObjectName(QStringLiteral("Bok"));
     bok->setDefault(true);

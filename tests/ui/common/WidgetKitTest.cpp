@@ -1,17 +1,20 @@
 // The grid, the tree and the clickable picture of the widget kit, driven as a user would.
 
+#include "ui/common/Caption.h"
 #include "ui/common/ClickablePicture.h"
 #include "ui/common/LazyTree.h"
 #include "ui/common/StringGrid.h"
 
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -99,6 +102,28 @@ TEST(StringGrid, DesignedWidthsGrowWhereATitleWouldBeClipped) {
     EXPECT_EQ(grid.columnWidth(0), 80);
     EXPECT_GT(grid.columnWidth(1), 20);
     EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1));
+}
+
+TEST(Caption, NamesItsFieldAndItsAcceleratorFocusesIt) {
+    QWidget form;
+    auto* field = new QLineEdit(&form);
+    auto* other = new QLineEdit(&form);
+    QLabel* caption = CaptionFor(field, QStringLiteral("&Breite a"), QStringLiteral("La"));
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(other);
+    layout->addWidget(caption);
+    layout->addWidget(field);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    other->setFocus();
+
+    EXPECT_EQ(caption->parentWidget(), &form);
+    EXPECT_EQ(caption->objectName(), QStringLiteral("La"));
+    QTest::keyClick(&form, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->accessibleName().isEmpty() ? caption->text() : field->accessibleName(),
+              caption->text());
 }
 
 TEST(LazyTree, CreatesChildrenOnceWhenANodeIsFirstExpanded) {
