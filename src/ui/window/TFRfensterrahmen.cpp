@@ -7,6 +7,7 @@
 #include "files/CatalogueFile.h"
 #include "files/ProjectFile.h"
 #include "l10n/FRStringResource.h"
+#include "l10n/Language.h"
 #include "refdata/PsiListen.h"
 #include "refdata/Satzdaten.h"
 #include "ui/common/DialogSeam.h"
@@ -56,6 +57,11 @@ const QStringList& ProfilZeilenTexte() {
                                       QStringLiteral("sash head"),  QStringLiteral("sash sill"),
                                       QStringLiteral("mullion")};
     return texte;
+}
+
+// A caption set while the dialog runs, in the user's language like those of the form.
+QString Uebersetzt(const QString& text) {
+    return Translator().Uebersetzen() ? Translator().Uebersetze(text) : text;
 }
 
 bool GleicheProfile(const TWERWindowSystem& a, const TWERWindowSystem& b) {
@@ -495,9 +501,9 @@ void TFRfensterrahmen::ModusSetzen() {
     LkopfDichtung->setVisible(true);
     pDichtung2->setVisible(true);
     BtypAendern->setVisible(false);
-    gbFenster->setTitle(QStringLiteral("Fixed light / Side hung"));
+    gbFenster->setTitle(Uebersetzt(QStringLiteral("Fixed light / Side hung")));
     m_iFenstertyp = ZweiteilTyp;
-    setWindowTitle(QStringLiteral("Frame Uf value, frame width, gasket protusion"));
+    setWindowTitle(Uebersetzt(QStringLiteral("Frame Uf value, frame width, gasket protusion")));
     // The rating prescribes the size: the fields keep what they hold.
     gbGeometrie->setEnabled(false);
     NEa->SetInput(false);
@@ -517,7 +523,7 @@ void TFRfensterrahmen::ModusSetzen() {
         FFormAlle->setRowVisible(UfZeile, false);
         pHerstellerSystem->setVisible(false);
         pHotboxEinzeln->setVisible(true);
-        lblHotbox->setText(QStringLiteral("Uw-value window (hot box test)"));
+        lblHotbox->setText(Uebersetzt(QStringLiteral("Uw-value window (hot box test)")));
         pnlHotBoxProduct->setVisible(true);
         EmaterialNein->setEnabled(true);
         EmaterialNein->setReadOnly(false);
@@ -579,6 +585,7 @@ void TFRfensterrahmen::FenstertypAnzeigen(int fenstertyp) {
         Lrahmen[i]->setText(sichtbar ? texte[n - 1] : QString());
         NEu[i]->setAccessibleName(Lrahmen[i]->text() + QStringLiteral(", Uf"));
         NEbreitemm[i]->setAccessibleName(Lrahmen[i]->text() + QStringLiteral(", mm"));
+        fneDichtung[i]->setAccessibleName(Lrahmen[i]->text() + QStringLiteral(", gasket mm"));
         for (QWidget* feld : {static_cast<QWidget*>(Lrahmen[i]), static_cast<QWidget*>(NEu[i]),
                               static_cast<QWidget*>(NEbreitemm[i])}) {
             feld->setVisible(sichtbar);
