@@ -97,6 +97,17 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              owned = std::move(dialog);
              return owned.get();
          }},
+        {QStringLiteral("TFRfensterrahmen.wer"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             // A new window of the energy rating, as its assistant starts it.
+             static TFassadenSatz satz;
+             satz.Fenstertyp = 1;
+             satz.WindowEnergyType = QStringLiteral("wer");
+             auto dialog = std::make_unique<TFRfensterrahmen>(&main);
+             dialog->SetDatensatz(&satz);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
         {QStringLiteral("TFassGlas"),
          [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
              static TFassadenSatz satz;

@@ -49,6 +49,12 @@ protected:
             for (int typ = 1; typ <= 9; ++typ) {
                 fensterrahmen.FenstertypAnzeigen(typ);
             }
+            // The captions of the energy rating and its hot-box test.
+            TFassadenSatz rating;
+            rating.WindowEnergyType = QStringLiteral("wer");
+            rating.HotBox = true;
+            fensterrahmen.SetDatensatz(&rating);
+            fensterrahmen.SetDatensatz(nullptr);
             TFassGlas glas(&window);
             glas.SetAssistentSchritt(true);
             glas.show();

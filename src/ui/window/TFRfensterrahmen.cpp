@@ -4,7 +4,10 @@
 #include "core/FenstertypBild.h"
 #include "core/GlobalSettings.h"
 #include "core/PictureColours.h"
+#include "files/CatalogueFile.h"
+#include "files/ProjectFile.h"
 #include "l10n/FRStringResource.h"
+#include "l10n/Language.h"
 #include "refdata/PsiListen.h"
 #include "refdata/Satzdaten.h"
 #include "ui/common/DialogSeam.h"
@@ -12,9 +15,11 @@
 #include "ui/common/NumericEdit.h"
 #include "ui/window/FensterRahmenPositionen.h"
 #include "ui/window/TFRfenstertyp.h"
+#include "ui/window/TFrameWERData.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +38,45 @@ namespace {
 
 constexpr double StandardUf = 1.8;
 constexpr int TypBildGroesse = 120;
+constexpr int MaterialBildGroesse = 160;
+constexpr int ZweiteilTyp = 8;
+constexpr int UfZeile = 0; // the Uf row of the common frame
+
+// The seven profile positions of a window system in the order of the dialog's rows.
+constexpr std::array<TWERWindowSystemData TWERWindowSystem::*, TFRfensterrahmen::Positionen>
+    Profilpositionen = {&TWERWindowSystem::FixedJamb, &TWERWindowSystem::FixedHead,
+                        &TWERWindowSystem::FixedSill, &TWERWindowSystem::SashJamb,
+                        &TWERWindowSystem::SashHead,  &TWERWindowSystem::SashSill,
+                        &TWERWindowSystem::Mullion};
+
+// The rows of the two-part window named after the profile positions, as the energy rating
+// names them.
+const QStringList& ProfilZeilenTexte() {
+    static const QStringList texte = {QStringLiteral("fixed jamb"), QStringLiteral("fixed head"),
+                                      QStringLiteral("fixed sill"), QStringLiteral("sash jamb"),
+                                      QStringLiteral("sash head"),  QStringLiteral("sash sill"),
+                                      QStringLiteral("mullion")};
+    return texte;
+}
+
+// A caption set while the dialog runs, in the user's language like those of the form.
+QString Uebersetzt(const QString& text) {
+    return Translator().Uebersetzen() ? Translator().Uebersetze(text) : text;
+}
+
+bool GleicheProfile(const TWERWindowSystem& a, const TWERWindowSystem& b) {
+    constexpr double toleranz = 1e-9;
+    const auto gleich = [](double x, double y) { return std::abs(x - y) <= toleranz; };
+    for (const auto position : Profilpositionen) {
+        const TWERWindowSystemData& x = a.*position;
+        const TWERWindowSystemData& y = b.*position;
+        if (!gleich(x.UfValue, y.UfValue) || !gleich(x.Width, y.Width) ||
+            !gleich(x.GProtrusion, y.GProtrusion)) {
+            return false;
+        }
+    }
+    return a.Material == b.Material;
+}
 
 TNumericEdit* NeuesZahlenfeld(QWidget* parent, const QString& name, int decimals, double value) {
     auto* edit = new TNumericEdit(parent);
@@ -61,6 +105,33 @@ QStringList ZeilenTexte(int fenstertyp) {
 
 } // namespace
 
+QString MaterialBildDatei(const QString& zeilenText, const QString& praefix) {
+    QString text = zeilenText;
+    text.replace(u',', u'.');
+    const auto enthaelt = [&text](std::initializer_list<const char16_t*> woerter) {
+        for (const char16_t* wort : woerter) {
+            if (text.contains(QStringView(wort))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QString datei;
+    if (enthaelt({u"Aluminium", u"Aluminum"}) && text.contains(u"1.6")) {
+        datei = QStringLiteral("A_KTRzwei_2.jpg");
+    } else if (enthaelt({u"Holz", u"Wood", u"Bois", u"Drewno"}) && text.contains(u"1.4")) {
+        datei = QStringLiteral("H_KTRzwei_2.jpg");
+    } else if (text.contains(u"PVC") && text.contains(u"1.2")) {
+        datei = QStringLiteral("K_KTRzwei_2.jpg");
+    } else if (enthaelt({u"Holz Alu", u"Alu-wood", u"Bois Alu", u"Alu-Drewno"}) &&
+               text.contains(u"1.4")) {
+        datei = QStringLiteral("HA_KTRzwei_2.jpg");
+    } else {
+        return QString();
+    }
+    return praefix + datei;
+}
+
 TFRfensterrahmen::TFRfensterrahmen(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FRfensterrahmen"));
@@ -75,6 +146,9 @@ TFRfensterrahmen::TFRfensterrahmen(QWidget* parent)
     InitValues();
     RBjaClick();
     UebersetzeForm(this);
+    FTitelNormal = windowTitle();
+    FTypTitelNormal = gbFenster->title();
+    ModusSetzen();
     FenstertypAnzeigen(m_iFenstertyp);
 }
 
@@ -83,7 +157,7 @@ QWidget* TFRfensterrahmen::BuildTypUndGroesse() {
     auto* layout = new QHBoxLayout(zeile);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* gbFenster = new QGroupBox(QStringLiteral("Fenstertyp"), zeile);
+    gbFenster = new QGroupBox(QStringLiteral("Fenstertyp"), zeile);
     gbFenster->setObjectName(QStringLiteral("gbFenster"));
     Ityp = new QLabel(gbFenster);
     Ityp->setObjectName(QStringLiteral("Ityp"));
@@ -95,7 +169,7 @@ QWidget* TFRfensterrahmen::BuildTypUndGroesse() {
     typLayout->addWidget(Ityp, 0, Qt::AlignHCenter);
     typLayout->addWidget(BtypAendern);
 
-    auto* gbGeometrie = new QGroupBox(QString::fromUtf8("Fenstergröße"), zeile);
+    gbGeometrie = new QGroupBox(QString::fromUtf8("Fenstergröße"), zeile);
     gbGeometrie->setObjectName(QStringLiteral("gbGeometrie"));
     auto* form = new QFormLayout(gbGeometrie);
     NEa = NeuesZahlenfeld(gbGeometrie, QStringLiteral("NEa"), 2, 1.23);
@@ -120,6 +194,7 @@ QWidget* TFRfensterrahmen::BuildTypUndGroesse() {
     form->addRow(Pc);
 
     auto* pAlle = new QGroupBox(QStringLiteral("Alle Rahmen gleich ?"), zeile);
+    pAlleRahmenGleich = pAlle;
     pAlle->setObjectName(QStringLiteral("pAlleRahmenGleich"));
     RBja = new QRadioButton(QStringLiteral("Ja"), pAlle);
     RBja->setObjectName(QStringLiteral("RBja"));
@@ -152,8 +227,11 @@ QWidget* TFRfensterrahmen::BuildRahmenAlle() {
     EmaterialA->setMinimumWidth(240);
     cbxManuell = new QCheckBox(QStringLiteral("manuell"), GBrahmenAlle);
     cbxManuell->setObjectName(QStringLiteral("cbxManuell"));
+    fneGasketProtrusion =
+        NeuesZahlenfeld(GBrahmenAlle, QStringLiteral("fneGasketProtrusion"), 2, 0.0);
 
     auto* form = new QFormLayout;
+    FFormAlle = form;
     const auto zeile = [&](const QString& name, const QString& text, QWidget* feld,
                            const QString& einheit) {
         auto* label = new QLabel(text, GBrahmenAlle);
@@ -172,11 +250,56 @@ QWidget* TFRfensterrahmen::BuildRahmenAlle() {
           QStringLiteral("mm"));
     zeile(QStringLiteral("LmaterialA"), QStringLiteral("Material"), EmaterialA, QString());
     form->addRow(cbxManuell);
+    pDichtung2 = new QWidget(GBrahmenAlle);
+    pDichtung2->setObjectName(QStringLiteral("pDichtung2"));
+    auto* dichtung = new QHBoxLayout(pDichtung2);
+    dichtung->setContentsMargins(0, 0, 0, 0);
+    auto* lDichtung = new QLabel(QStringLiteral("Gasket protrusion"), pDichtung2);
+    lDichtung->setObjectName(QStringLiteral("lblGasketProtrusion"));
+    lDichtung->setBuddy(fneGasketProtrusion);
+    fneGasketProtrusion->setParent(pDichtung2);
+    dichtung->addWidget(lDichtung);
+    dichtung->addWidget(fneGasketProtrusion, 1);
+    dichtung->addWidget(new QLabel(QStringLiteral("mm"), pDichtung2));
+    form->addRow(pDichtung2);
 
     auto* layout = new QHBoxLayout(GBrahmenAlle);
     layout->addWidget(ListBox1, 1);
     layout->addLayout(form, 1);
+    layout->addWidget(BuildMaterialBild(GBrahmenAlle));
     return GBrahmenAlle;
+}
+
+QWidget* TFRfensterrahmen::BuildMaterialBild(QWidget* parent) {
+    Pbild = new QWidget(parent);
+    Pbild->setObjectName(QStringLiteral("Pbild"));
+    Ibild = new QLabel(Pbild);
+    Ibild->setObjectName(QStringLiteral("Ibild"));
+    Ibild->setFixedSize(MaterialBildGroesse, MaterialBildGroesse);
+    Ibild->setScaledContents(true);
+    RBmaterial = new QRadioButton(QStringLiteral("&Material"), Pbild);
+    RBmaterial->setObjectName(QStringLiteral("RBmaterial"));
+    RBmaterial->setChecked(true);
+    RBisothermen = new QRadioButton(QStringLiteral("&Isothermen"), Pbild);
+    RBisothermen->setObjectName(QStringLiteral("RBisothermen"));
+    RBtemperatur = new QRadioButton(QStringLiteral("&Temperatur"), Pbild);
+    RBtemperatur->setObjectName(QStringLiteral("RBtemperatur"));
+    RBwaerme = new QRadioButton(QString::fromUtf8("&Wärme"), Pbild);
+    RBwaerme->setObjectName(QStringLiteral("RBwaerme"));
+    auto* layout = new QVBoxLayout(Pbild);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Ibild);
+    for (QRadioButton* ansicht : {RBmaterial, RBisothermen, RBtemperatur, RBwaerme}) {
+        layout->addWidget(ansicht);
+        connect(ansicht, &QRadioButton::toggled, this, [this](bool an) {
+            if (an) {
+                MaterialBildAnzeigen();
+            }
+        });
+    }
+    layout->addStretch(1);
+    Pbild->hide();
+    return Pbild;
 }
 
 QWidget* TFRfensterrahmen::BuildRahmenEinzeln() {
@@ -187,8 +310,17 @@ QWidget* TFRfensterrahmen::BuildRahmenEinzeln() {
     kopfUf->setObjectName(QStringLiteral("LkopfUf"));
     auto* kopfBreite = new QLabel(QStringLiteral("Breite  mm"), GBrahmenEinzeln);
     kopfBreite->setObjectName(QStringLiteral("LkopfBreite"));
+    LkopfDichtung = new QLabel(QStringLiteral("Gasket protrusion in mm"), GBrahmenEinzeln);
+    LkopfDichtung->setObjectName(QStringLiteral("LkopfDichtung"));
     raster->addWidget(kopfUf, 0, 1);
     raster->addWidget(kopfBreite, 0, 2);
+    raster->addWidget(LkopfDichtung, 0, 3);
+    // The gasket column is one panel beside the rows; its fields line up with them.
+    pDichtung = new QWidget(GBrahmenEinzeln);
+    pDichtung->setObjectName(QStringLiteral("pDichtung"));
+    auto* dichtung = new QVBoxLayout(pDichtung);
+    dichtung->setContentsMargins(0, 0, 0, 0);
+    dichtung->setSpacing(raster->verticalSpacing());
     for (int n = 1; n <= Positionen; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         Lrahmen[i] = new QLabel(GBrahmenEinzeln);
@@ -200,7 +332,11 @@ QWidget* TFRfensterrahmen::BuildRahmenEinzeln() {
         raster->addWidget(Lrahmen[i], n, 0);
         raster->addWidget(NEu[i], n, 1);
         raster->addWidget(NEbreitemm[i], n, 2);
+        fneDichtung[i] = NeuesZahlenfeld(pDichtung, QStringLiteral("fneDichtung%1").arg(n), 2, 0.0);
+        dichtung->addWidget(fneDichtung[i]);
     }
+    dichtung->addStretch(1);
+    raster->addWidget(pDichtung, 1, 3, Positionen, 1);
     raster->setColumnStretch(0, 1);
     EmaterialNein = new QLineEdit(GBrahmenEinzeln);
     EmaterialNein->setObjectName(QStringLiteral("EmaterialNein"));
@@ -211,9 +347,48 @@ QWidget* TFRfensterrahmen::BuildRahmenEinzeln() {
     materialZeile->addWidget(lMaterial);
     materialZeile->addWidget(EmaterialNein, 1);
 
-    auto* layout = new QVBoxLayout(GBrahmenEinzeln);
-    layout->addLayout(raster);
-    layout->addLayout(materialZeile);
+    pHotboxEinzeln = new QWidget(GBrahmenEinzeln);
+    pHotboxEinzeln->setObjectName(QStringLiteral("pHotboxEinzeln"));
+    fneUwHotbox = NeuesZahlenfeld(pHotboxEinzeln, QStringLiteral("fneUwHotbox"), 2, 0.0);
+    lblHotbox = new QLabel(QStringLiteral("U-Wert Rahmen"), pHotboxEinzeln);
+    lblHotbox->setObjectName(QStringLiteral("lblUwHotbox"));
+    lblHotbox->setBuddy(fneUwHotbox);
+    auto* hotbox = new QHBoxLayout(pHotboxEinzeln);
+    hotbox->setContentsMargins(0, 0, 0, 0);
+    hotbox->addWidget(lblHotbox);
+    hotbox->addWidget(fneUwHotbox, 1);
+    hotbox->addWidget(new QLabel(QString::fromUtf8("W/m²K"), pHotboxEinzeln));
+
+    pnlHotBoxProduct = new QWidget(GBrahmenEinzeln);
+    pnlHotBoxProduct->setObjectName(QStringLiteral("pnlHotBoxProduct"));
+    eHotBoxProduct = new QLineEdit(pnlHotBoxProduct);
+    eHotBoxProduct->setObjectName(QStringLiteral("eHotBoxProduct"));
+    auto* lProdukt = new QLabel(QStringLiteral("Product"), pnlHotBoxProduct);
+    lProdukt->setObjectName(QStringLiteral("lblHotBoxProduct"));
+    lProdukt->setBuddy(eHotBoxProduct);
+    auto* produkt = new QHBoxLayout(pnlHotBoxProduct);
+    produkt->setContentsMargins(0, 0, 0, 0);
+    produkt->addWidget(lProdukt);
+    produkt->addWidget(eHotBoxProduct, 1);
+
+    pHerstellerSystem = new QWidget(GBrahmenEinzeln);
+    pHerstellerSystem->setObjectName(QStringLiteral("pHerstellerSystem"));
+    fWERData = new TFrameWERData(pHerstellerSystem);
+    fWERData->setObjectName(QStringLiteral("fWERData"));
+    fWERData->setMinimumWidth(220);
+    auto* katalog = new QVBoxLayout(pHerstellerSystem);
+    katalog->setContentsMargins(0, 0, 0, 0);
+    katalog->addWidget(fWERData);
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(raster);
+    links->addLayout(materialZeile);
+    links->addWidget(pHotboxEinzeln);
+    links->addWidget(pnlHotBoxProduct);
+    links->addStretch(1);
+    auto* layout = new QHBoxLayout(GBrahmenEinzeln);
+    layout->addLayout(links, 1);
+    layout->addWidget(pHerstellerSystem);
     return GBrahmenEinzeln;
 }
 
@@ -244,6 +419,8 @@ void TFRfensterrahmen::ConnectHandlers() {
     connect(cbxManuell, &QCheckBox::clicked, this, [this] { cbxManuellClick(); });
     connect(RBja, &QRadioButton::clicked, this, [this] { RBjaClick(); });
     connect(RBnein, &QRadioButton::clicked, this, [this] { RBneinClick(); });
+    connect(fWERData, &TFrameWERData::SystemGewaehlt, this,
+            [this] { ApplyWindowSystem(fWERData->GetSelection()); });
     connect(&PsiListen(), &TPsiListen::ListeGeaendert, this,
             [this](TPsiListen::TListe liste, const QStringList&) {
                 if (liste == TPsiListen::TListe::Rahmen) {
@@ -265,12 +442,105 @@ void TFRfensterrahmen::FuelleRahmenliste() {
 
 void TFRfensterrahmen::SetDatensatz(TFassadenSatz* satz) {
     FDatensatz = satz;
-    if (satz != nullptr) {
-        cbxManuell->setChecked(satz->RahmenManuell);
-        SetManuellEditierbar(satz->RahmenManuell);
-    }
+    ModusSetzen();
     // "&OK" reads the same in every language.
     Bok->setText(bAssistent ? Msg(u"Lnext") : QStringLiteral("&OK"));
+}
+
+bool TFRfensterrahmen::IstEnergyRating() const {
+    return FDatensatz != nullptr && FDatensatz->IsEnergyRating();
+}
+
+bool TFRfensterrahmen::IstHotBox() const {
+    return IstEnergyRating() && FDatensatz->HotBox;
+}
+
+bool TFRfensterrahmen::MitDichtung() const {
+    return IstEnergyRating() && m_iFenstertyp == ZweiteilTyp;
+}
+
+void TFRfensterrahmen::ModusSetzen() {
+    // What every record starts from: the normal frame form.
+    setWindowTitle(FTitelNormal);
+    gbFenster->setTitle(FTypTitelNormal);
+    BtypAendern->setVisible(true);
+    gbGeometrie->setEnabled(true);
+    NEa->SetInput(true);
+    NEb->SetInput(true);
+    pDichtung->setVisible(false);
+    LkopfDichtung->setVisible(false);
+    pDichtung2->setVisible(false);
+    pHotboxEinzeln->setVisible(false);
+    FFormAlle->setRowVisible(UfZeile, true);
+    ListBox1->setVisible(true);
+    cbxManuell->setVisible(true);
+    const bool manuell = FDatensatz != nullptr && FDatensatz->RahmenManuell;
+    cbxManuell->setChecked(manuell);
+    SetManuellEditierbar(manuell);
+    ProfilfelderFreigeben(true);
+    EmaterialNein->setEnabled(true);
+    EmaterialNein->setReadOnly(false);
+    pnlHotBoxProduct->setVisible(false);
+
+    if (!IstEnergyRating()) {
+        rUWertA->SetDecimals(2);
+        pAlleRahmenGleich->setVisible(true);
+        pHerstellerSystem->setVisible(false);
+        if (FEnergyRatingModus) {
+            // "Nein" was the rating's, not the user's choice.
+            RBjaClick();
+        }
+        FEnergyRatingModus = false;
+        FenstertypAnzeigen(m_iFenstertyp);
+        return;
+    }
+
+    // The rating's two-part window: fixed light and side-hung sash, seven profile positions.
+    FEnergyRatingModus = true;
+    pDichtung->setVisible(true);
+    LkopfDichtung->setVisible(true);
+    pDichtung2->setVisible(true);
+    BtypAendern->setVisible(false);
+    gbFenster->setTitle(Uebersetzt(QStringLiteral("Fixed light / Side hung")));
+    m_iFenstertyp = ZweiteilTyp;
+    setWindowTitle(Uebersetzt(QStringLiteral("Frame Uf value, frame width, gasket protusion")));
+    // The rating prescribes the size: the fields keep what they hold.
+    gbGeometrie->setEnabled(false);
+    NEa->SetInput(false);
+    NEb->SetInput(false);
+    rUWertA->SetDecimals(4);
+    pAlleRahmenGleich->setVisible(false);
+    RBneinClick();
+    pHerstellerSystem->setVisible(true);
+    EmaterialNein->setEnabled(false);
+
+    if (FDatensatz->HotBox) {
+        // The measured Uw of the whole window replaces the frame values.
+        cbxManuell->setVisible(false);
+        cbxManuell->setChecked(true);
+        SetManuellEditierbar(true);
+        ListBox1->setVisible(false);
+        FFormAlle->setRowVisible(UfZeile, false);
+        pHerstellerSystem->setVisible(false);
+        pHotboxEinzeln->setVisible(true);
+        lblHotbox->setText(Uebersetzt(QStringLiteral("Uw-value window (hot box test)")));
+        pnlHotBoxProduct->setVisible(true);
+        EmaterialNein->setEnabled(true);
+        EmaterialNein->setReadOnly(false);
+        ProfilfelderFreigeben(true);
+        fneUwHotbox->SetValue(FDatensatz->UValueHotBox);
+        eHotBoxProduct->setText(FDatensatz->HotBoxProduct);
+    }
+    FenstertypAnzeigen(m_iFenstertyp);
+}
+
+void TFRfensterrahmen::ProfilfelderFreigeben(bool editierbar) {
+    for (std::size_t i = 0; i < Positionen; ++i) {
+        // With a hot-box test the frame Uf plays no part.
+        NEu[i]->SetInput(editierbar && !IstHotBox());
+        NEbreitemm[i]->SetInput(editierbar);
+        fneDichtung[i]->SetInput(editierbar);
+    }
 }
 
 void TFRfensterrahmen::InitValues() {
@@ -280,6 +550,17 @@ void TFRfensterrahmen::InitValues() {
     ListBox1->setCurrentRow(0);
     ListBox1Click();
     m_iFenstertyp = 1;
+    FWindowSystem.reset();
+    // A missing or unreadable catalogue leaves the tree empty.
+    FWERSystem = TWERSystem();
+    try {
+        if (!LoadCatalogueFile(CatalogueFileName(), FWERSystem).Ok()) {
+            FWERSystem = TWERSystem();
+        }
+    } catch (...) {
+        FWERSystem = TWERSystem();
+    }
+    fWERData->SetData(FWERSystem);
 }
 
 void TFRfensterrahmen::LangenInitialisieren(int fenstertyp) {
@@ -295,13 +576,16 @@ void TFRfensterrahmen::FenstertypAnzeigen(int fenstertyp) {
     }
     Lb->setText(Msg(fenstertyp == 9 ? u"Lbreite" : u"Lhohe") + QStringLiteral(" b"));
     Pc->setVisible(fenstertyp == 4 || fenstertyp == 5 || fenstertyp == 7 || fenstertyp == 9);
-    const QStringList texte = ZeilenTexte(fenstertyp);
+    const QStringList texte = fenstertyp == ZweiteilTyp && IstEnergyRating()
+                                  ? ProfilZeilenTexte()
+                                  : ZeilenTexte(fenstertyp);
     for (int n = 1; n <= Positionen; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         const bool sichtbar = n <= texte.size();
         Lrahmen[i]->setText(sichtbar ? texte[n - 1] : QString());
         NEu[i]->setAccessibleName(Lrahmen[i]->text() + QStringLiteral(", Uf"));
         NEbreitemm[i]->setAccessibleName(Lrahmen[i]->text() + QStringLiteral(", mm"));
+        fneDichtung[i]->setAccessibleName(Lrahmen[i]->text() + QStringLiteral(", gasket mm"));
         for (QWidget* feld : {static_cast<QWidget*>(Lrahmen[i]), static_cast<QWidget*>(NEu[i]),
                               static_cast<QWidget*>(NEbreitemm[i])}) {
             feld->setVisible(sichtbar);
@@ -324,18 +608,59 @@ void TFRfensterrahmen::FormShow() {
     bUfGeaendert = false;
     Bzurueck->setVisible(bAssistent);
     FenstertypAnzeigen(m_iFenstertyp);
+    // The profile positions of a rating window come from a window system: a new window starts
+    // with the first one of the catalogue, a rated window shows its own again.
+    if (IstEnergyRating()) {
+        try {
+            if (bAssistent) {
+                const TWERManufacturers& hersteller = FWERSystem.Manufacturers;
+                if (hersteller.Count() > 0 && hersteller.GetItem(0).Systems.Count() > 0) {
+                    ApplyWindowSystem(hersteller.GetItem(0).Systems.GetItem(0));
+                }
+            } else {
+                ApplyWindowSystem(FDatensatz->WindowSystem);
+            }
+        } catch (...) {
+            // The fields keep what they held.
+        }
+    }
     RahmenToForm();
 }
 
 void TFRfensterrahmen::ListBox1Click() {
     const int zeile = ListBox1->currentRow();
     const t_rahmen* rahmen = Satzdaten().srahmen(zeile + 1);
-    if (rahmen == nullptr) {
+    if (rahmen != nullptr && ListBox1->item(zeile) != nullptr) {
+        rUWertA->SetValue(rahmen->uf);
+        rBreiteAmm->SetValue(rahmen->breite * 1000.0);
+        EmaterialA->setText(ListBox1->item(zeile)->text());
+    }
+    MaterialBildAnzeigen();
+}
+
+void TFRfensterrahmen::MaterialBildAnzeigen() {
+    const QListWidgetItem* zeile = ListBox1->currentItem();
+    QString datei;
+    if (zeile != nullptr && ListBox1->currentRow() >= 0) {
+        QString praefix = QStringLiteral("M_");
+        if (RBisothermen->isChecked()) {
+            praefix = QStringLiteral("I_");
+        } else if (RBwaerme->isChecked()) {
+            praefix = QStringLiteral("W_");
+        } else if (RBtemperatur->isChecked()) {
+            praefix = QStringLiteral("T_");
+        }
+        datei = MaterialBildDatei(zeile->text(), praefix);
+    }
+    const QString pfad = GlobalSettings().PictureFolder + datei;
+    QPixmap bild;
+    if (datei.isEmpty() || !QFileInfo(pfad).isFile() || !bild.load(pfad)) {
+        Ibild->clear();
+        Pbild->setVisible(false);
         return;
     }
-    rUWertA->SetValue(rahmen->uf);
-    rBreiteAmm->SetValue(rahmen->breite * 1000.0);
-    EmaterialA->setText(ListBox1->item(zeile)->text());
+    Ibild->setPixmap(bild);
+    Pbild->setVisible(true);
 }
 
 void TFRfensterrahmen::SetManuellEditierbar(bool manuell) {
@@ -357,6 +682,7 @@ void TFRfensterrahmen::cbxManuellClick() {
         ListBox1->setCurrentRow(0);
         ListBox1Click();
     }
+    MaterialBildAnzeigen();
 }
 
 void TFRfensterrahmen::RBjaClick() {
@@ -372,6 +698,7 @@ void TFRfensterrahmen::RBneinClick() {
     for (std::size_t i = 0; i < Positionen; ++i) {
         NEu[i]->SetValue(rUWertA->Value());
         NEbreitemm[i]->SetValue(rBreiteAmm->Value());
+        fneDichtung[i]->SetValue(fneGasketProtrusion->Value());
     }
     EmaterialNein->setText(EmaterialA->text());
 }
@@ -417,6 +744,9 @@ void TFRfensterrahmen::RahmenToFormAlle() {
             ListBox1->setCurrentRow(rahmen.Material.Oben - 1);
             EmaterialA->setText(rahmen.Bezeichnung.Oben);
             rUWertA->SetValue(rahmen.UWerte.Oben);
+            if (IstEnergyRating()) {
+                fneGasketProtrusion->SetValue(rahmen.DichtungsUberstand.Oben);
+            }
             // The bottom side shows the full width on the outer edge, half of it inside.
             const double faktor =
                 IstAussenseite(m_iFenstertyp, zeile, spalte, TSeite::Unten) ? 1000.0 : 2000.0;
@@ -439,6 +769,9 @@ void TFRfensterrahmen::RahmenToFormEinzeln() {
         NEu[i]->SetValue(element->Rahmen.UWerte[seite.Seite]);
         NEbreitemm[i]->SetValue(element->Rahmen.Rahmenbreite[seite.Seite] *
                                 (seite.Halb ? 2000.0 : 1000.0));
+        if (MitDichtung()) {
+            fneDichtung[i]->SetValue(element->Rahmen.DichtungsUberstand[seite.Seite]);
+        }
     }
 }
 
@@ -471,8 +804,10 @@ void TFRfensterrahmen::FormToRahmenAlle() {
                 rahmen.Rahmenbreite[seite] = IstAussenseite(m_iFenstertyp, zeile, spalte, seite)
                                                  ? breite / 1000.0
                                                  : breite / 2000.0;
+                // Gasket protrusion in mm, on every side alike.
+                rahmen.DichtungsUberstand[seite] =
+                    IstEnergyRating() ? fneGasketProtrusion->Value() : 0.0;
             }
-            rahmen.DichtungsUberstand.ClearValues();
         }
     }
     for (const TRahmenSeite& seite : RahmenloseSeiten(m_iFenstertyp)) {
@@ -501,6 +836,9 @@ void TFRfensterrahmen::FormToRahmenEinzeln() {
                 element->Rahmen.UWerte[seite.Seite] = NEu[i]->Value();
                 element->Rahmen.Rahmenbreite[seite.Seite] =
                     NEbreitemm[i]->Value() / (seite.Halb ? 2000.0 : 1000.0);
+                if (MitDichtung()) {
+                    element->Rahmen.DichtungsUberstand[seite.Seite] = fneDichtung[i]->Value();
+                }
             }
         }
     }
@@ -519,8 +857,59 @@ void TFRfensterrahmen::FormToRahmenEinzeln() {
     }
 }
 
-int TFRfensterrahmen::FrameMaterialIndex() const {
-    return ListBox1->currentRow() + 1;
+int TFRfensterrahmen::FrameMaterialIndex() {
+    if (!IstEnergyRating()) {
+        return ListBox1->currentRow() + 1;
+    }
+    // The frame row of the window system's material.
+    const QString material = FDatensatz->WindowSystem.Material.toLower();
+    for (int zeile = 0; zeile < ListBox1->count(); ++zeile) {
+        if (ListBox1->item(zeile)->text().toLower().contains(material)) {
+            ListBox1->setCurrentRow(zeile);
+            return zeile + 1;
+        }
+    }
+    return 0;
+}
+
+void TFRfensterrahmen::ApplyWindowSystem(const std::optional<TWERWindowSystem>& system) {
+    FWindowSystem = system;
+    if (!system) {
+        return;
+    }
+    EmaterialNein->setText(system->Material);
+    for (std::size_t i = 0; i < Positionen; ++i) {
+        const TWERWindowSystemData& daten = (*system).*Profilpositionen[i];
+        NEu[i]->SetValue(daten.UfValue);
+        NEbreitemm[i]->SetValue(daten.Width * 1000.0);
+        fneDichtung[i]->SetValue(daten.GProtrusion * 1000.0);
+    }
+    // A manufacturer's system is taken as it is; neutral values are a starting point.
+    const QString hersteller = system->Hersteller.toLower();
+    ProfilfelderFreigeben(hersteller.isEmpty() || hersteller == u"neutral" || IstHotBox());
+    if (FDatensatz != nullptr) {
+        FDatensatz->WindowSystem.Assign(*system);
+    }
+}
+
+void TFRfensterrahmen::FormToWindowSystem() {
+    if (!IstEnergyRating()) {
+        return;
+    }
+    TWERWindowSystem system;
+    system.Material = EmaterialNein->text();
+    for (std::size_t i = 0; i < Positionen; ++i) {
+        TWERWindowSystemData& daten = system.*Profilpositionen[i];
+        daten.UfValue = NEu[i]->Value();
+        daten.Width = NEbreitemm[i]->Value() / 1000.0;
+        daten.GProtrusion = fneDichtung[i]->Value() / 1000.0;
+    }
+    // The system keeps its name as long as its values are the catalogue's; changed values are
+    // no longer that system.
+    if (FWindowSystem && GleicheProfile(system, *FWindowSystem)) {
+        system.Name = FWindowSystem->Name;
+    }
+    FDatensatz->WindowSystem.Assign(system);
 }
 
 // ----- OK -----
@@ -533,6 +922,17 @@ bool TFRfensterrahmen::Verweigern(const QString& identifier, QWidget* feld) {
 
 bool TFRfensterrahmen::EingabenGueltig() {
     const QString wertGroesserNull = QStringLiteral("strWertGrosserNull");
+    if (IstHotBox()) {
+        if (fneUwHotbox->Value() <= 0.0) {
+            return Verweigern(wertGroesserNull, fneUwHotbox);
+        }
+        for (std::size_t i = 0; i < Positionen; ++i) {
+            if (NEbreitemm[i]->Value() < 0.0) {
+                return Verweigern(wertGroesserNull, NEbreitemm[i]);
+            }
+        }
+        return true;
+    }
     if (RBja->isChecked()) {
         if (rUWertA->Value() == 0.0) {
             return Verweigern(wertGroesserNull, rUWertA);
@@ -563,10 +963,21 @@ void TFRfensterrahmen::BokClick() {
         return;
     }
     TFassadenSatz& satz = *FDatensatz;
+    const bool hotBox = IstHotBox();
+    if (hotBox) {
+        EmaterialA->setText(EmaterialNein->text());
+        satz.HotBoxProduct = eHotBoxProduct->text();
+    }
     if (bAssistent) {
+        VorlageLaden();
+        // Fresh elements for the type: a template gives only its record-wide settings.
         satz.SetFenstertyp(m_iFenstertyp);
     }
+    if (hotBox) {
+        satz.UValueHotBox = fneUwHotbox->Value();
+    }
     FormToRahmen();
+    FormToWindowSystem();
     satz.SetzeFensterlaengen(NEa->Value(), NEb->Value(), NEc->Value(), m_iFenstertyp);
     const bool alleGleich = RBja->isChecked();
     if (TElement* erstes = satz.GetElement(1, 1)) {
@@ -577,6 +988,39 @@ void TFRfensterrahmen::BokClick() {
     satz.RahmenManuell = bUfGeaendert || cbxManuell->isChecked();
     FrameColourSetzen();
     done(static_cast<int>(TModalResult::OK));
+    // The editor's frame change: the spacer values may no longer fit the new frame.
+    if (!GlobalSettings().InAssistant && PsiPruefen) {
+        PsiPruefen(satz);
+    }
+}
+
+void TFRfensterrahmen::VorlageLaden() {
+    const QString datei = GlobalSettings().TemplateFolder + FenstertypKurzname(m_iFenstertyp) +
+                          QStringLiteral(".xucw");
+    if (!QFileInfo(datei).isFile()) {
+        return;
+    }
+    TFassadenSatz& satz = *FDatensatz;
+    // What kind of window this is was decided before the dialog: a template does not turn a
+    // rating window into a normal one or back.
+    const QString energyType = satz.WindowEnergyType;
+    const bool hotBox = satz.HotBox;
+    const QString produkt = satz.HotBoxProduct;
+    const double uwHotBox = satz.UValueHotBox;
+    const TWERWindowSystem system = satz.WindowSystem;
+    try {
+        DateiLaden(datei, satz);
+    } catch (...) {
+        // The record keeps what was read.
+    }
+    satz.WindowEnergyType = energyType;
+    satz.HotBox = hotBox;
+    satz.HotBoxProduct = produkt;
+    satz.UValueHotBox = uwHotBox;
+    satz.WindowSystem = system;
+    satz.RahmenManuell = false;
+    satz.Fassade = false;
+    TObjektdaten::ObjektdatenAusIniVorbelegen(satz.Objektdaten);
 }
 
 void TFRfensterrahmen::UfBereichPruefen() {

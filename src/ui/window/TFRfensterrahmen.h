@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/WERSystem.h"
+
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -15,12 +20,23 @@ class QWidget;
 namespace vitrano {
 
 class TFassadenSatz;
+class TFrameWERData;
 class TNumericEdit;
+
+// The simulation picture of a frame material, without folder: the view prefix ("M_", "I_",
+// "T_", "W_") and the picture that belongs to the frame-list row, or empty when the row has
+// none.
+QString MaterialBildDatei(const QString& zeilenText, const QString& praefix);
 
 // The frame step of the window assistant and the frame change of the editor: window type,
 // outer size and, for every frame position of the type, Uf, width (mm) and designation. OK
 // rebuilds the grid of the record for the type, writes the frame values into the element
 // sides and recalculates the record.
+//
+// An energy-rating record turns it into the profile form of a two-part window (fixed light and
+// side-hung sash): seven profile positions with Uf, width and gasket protrusion, filled from the
+// window-system catalogue; with a hot-box test the measured Uw of the whole window replaces the
+// frame values.
 class TFRfensterrahmen : public QDialog {
     Q_OBJECT
 
@@ -48,7 +64,18 @@ public:
     void cbxManuellClick();
     void RBjaClick();
     void RBneinClick();
+    void MaterialBildAnzeigen();
+    // Fills the seven profile positions from the system and remembers it; nothing only forgets
+    // the system applied before.
+    void ApplyWindowSystem(const std::optional<TWERWindowSystem>& system);
+    void FormToWindowSystem();
+    // The 1-based frame-list row written into the record's frames, 0 for none.
+    int FrameMaterialIndex();
     void reject() override;
+
+    // Runs after OK when the dialog was opened outside an assistant (the editor's frame
+    // change): the spacer check of the window.
+    std::function<void(TFassadenSatz&)> PsiPruefen;
 
     int m_iFenstertyp = 1;
     bool bAssistent = true;
@@ -74,6 +101,26 @@ public:
     std::array<TNumericEdit*, Positionen> NEu{};
     std::array<TNumericEdit*, Positionen> NEbreitemm{};
     QLineEdit* EmaterialNein = nullptr;
+    QGroupBox* gbFenster = nullptr;
+    QGroupBox* gbGeometrie = nullptr;
+    QWidget* pAlleRahmenGleich = nullptr;
+    QWidget* pDichtung = nullptr;
+    std::array<TNumericEdit*, Positionen> fneDichtung{};
+    QWidget* pDichtung2 = nullptr;
+    TNumericEdit* fneGasketProtrusion = nullptr;
+    QWidget* pHerstellerSystem = nullptr;
+    TFrameWERData* fWERData = nullptr;
+    QWidget* pHotboxEinzeln = nullptr;
+    QLabel* lblHotbox = nullptr;
+    TNumericEdit* fneUwHotbox = nullptr;
+    QWidget* pnlHotBoxProduct = nullptr;
+    QLineEdit* eHotBoxProduct = nullptr;
+    QWidget* Pbild = nullptr;
+    QLabel* Ibild = nullptr;
+    QRadioButton* RBmaterial = nullptr;
+    QRadioButton* RBisothermen = nullptr;
+    QRadioButton* RBtemperatur = nullptr;
+    QRadioButton* RBwaerme = nullptr;
     QPushButton* Bzurueck = nullptr;
     QPushButton* Bok = nullptr;
     QPushButton* Babort = nullptr;
@@ -84,6 +131,7 @@ protected:
 private:
     QWidget* BuildTypUndGroesse();
     QWidget* BuildRahmenAlle();
+    QWidget* BuildMaterialBild(QWidget* parent);
     QWidget* BuildRahmenEinzeln();
     QWidget* BuildButtons();
     void ConnectHandlers();
@@ -95,12 +143,25 @@ private:
     void FormToRahmenEinzeln();
     void RahmenToFormAlle();
     void RahmenToFormEinzeln();
-    int FrameMaterialIndex() const;
     void UfBereichPruefen();
     void FrameColourSetzen();
+    void ModusSetzen();
+    void ProfilfelderFreigeben(bool editierbar);
+    void VorlageLaden();
+    bool IstEnergyRating() const;
+    bool IstHotBox() const;
+    bool MitDichtung() const;
 
     TFassadenSatz* FDatensatz = nullptr;
+    TWERSystem FWERSystem;
+    std::optional<TWERWindowSystem> FWindowSystem;
+    bool FEnergyRatingModus = false;
     QLabel* Lb = nullptr;
+    QLabel* LkopfDichtung = nullptr;
+    QFormLayout* FFormAlle = nullptr;
+    // The translated captions of the normal mode, back after an energy-rating record.
+    QString FTitelNormal;
+    QString FTypTitelNormal;
 };
 
 } // namespace vitrano

@@ -1,16 +1,29 @@
 #include "ui/window/TFRfensterrahmen.h"
 
 #include "core/FassadenSatz.h"
+#include "core/GlobalSettings.h"
+#include "files/CatalogueFile.h"
+#include "files/ProjectFile.h"
+#include "refdata/Satzdaten.h"
 #include "ui/common/DialogSeam.h"
+#include "ui/common/LazyTree.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ScriptedDialogResponder.h"
+#include "ui/window/TFrameWERData.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -355,6 +368,495 @@ TEST_F(FrameDialog, AbortBackAndEscapeEndTheStep) {
         }
         EXPECT_EQ(Dialog.result(), static_cast<int>(fall.Result));
         EXPECT_EQ(Satz.Elemente.Count(), 0);
+    }
+}
+
+// ----- the energy rating -----
+
+// Two manufacturers: the neutral one, whose values are a starting point, and a maker whose
+// system is taken as it is.
+TWERSystem TestKatalog() {
+    TWERSystem katalog;
+    const auto hersteller = [&katalog](const char* name, const char* system, const char* material,
+                                       double uf, double breite) {
+        TWERManufacturer& eintrag = katalog.Manufacturers.Add();
+        eintrag.Name = QString::fromLatin1(name);
+        TWERWindowSystem& neu = eintrag.Systems.Add();
+        neu.Name = QString::fromLatin1(system);
+        neu.Material = QString::fromLatin1(material);
+        neu.SetUfValue(uf);
+        neu.SetWidth(breite);
+        neu.SetGProtrusion(0.004);
+        neu.Mullion.UfValue = uf + 0.2;
+    };
+    hersteller("neutral", "PVC 70", "PVC", 1.3, 0.068);
+    hersteller("Acme", "Acme Holz 78", "Holz", 1.1, 0.078);
+    return katalog;
+}
+
+// Frame rows: PVC, wood, aluminium.
+t_satzdaten TestRahmen() {
+    t_satzdaten tabellen;
+    EXPECT_TRUE(tabellen.TabelleLesen(TPsiTabelle::Rahmen,
+                                      QStringLiteral("Kopf 1\nKopf 2\nKopf 3\n"
+                                                     "1;PVC 5-Kammer Uf 1,2;PVC;1,2;0,1\n"
+                                                     "2;Holz IV68 Uf 1,4;Holz;1,4;0,11\n"
+                                                     "3;Aluminium Uf 1,6;Alu;1,6;0,09\n")));
+    return tabellen;
+}
+
+// The dialog with its data folder in a temporary directory: the test catalogue, no templates,
+// no pictures, unless a test puts them there.
+class RatingFrameDialog : public FrameDialog {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Ordner.isValid());
+        TGlobalSettings& settings = GlobalSettings();
+        settings.ProgramFolder = Ordner.path() + u'/';
+        settings.PictureFolder = settings.ProgramFolder + QStringLiteral("jpg/");
+        settings.TemplateFolder = settings.ProgramFolder + QStringLiteral("vorlagen/");
+        ASSERT_TRUE(QDir().mkpath(settings.PictureFolder));
+        ASSERT_TRUE(QDir().mkpath(settings.TemplateFolder));
+        TWERSystem katalog = TestKatalog();
+        ASSERT_TRUE(SaveCatalogueFile(CatalogueFileName(), katalog).Ok());
+        // As the fixture above, but each test shows the dialog for its own record.
+        Satz.Fenstertyp = 1;
+        Dialog.InitValues();
+        Dialog.bAssistent = true;
+        Dialog.SetDatensatz(&Satz);
+    }
+    void TearDown() override {
+        ResetGlobalSettings();
+        ResetSatzdaten();
+    }
+
+    static TFassadenSatz Rating(bool hotBox = false) {
+        TFassadenSatz satz;
+        satz.Fenstertyp = 1;
+        satz.WindowEnergyType = QStringLiteral("wer");
+        satz.HotBox = hotBox;
+        return satz;
+    }
+
+    // Opens the manufacturer's node and clicks its first system, as a user does.
+    static void ClickSystem(TFRfensterrahmen& dialog, int hersteller) {
+        TLazyTree* baum = dialog.fWERData->Tree();
+        QTreeWidgetItem* knoten = baum->topLevelItem(hersteller);
+        ASSERT_NE(knoten, nullptr);
+        baum->expandItem(knoten);
+        ASSERT_GT(knoten->childCount(), 0);
+        baum->scrollToItem(knoten->child(0));
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {},
+                          baum->visualItemRect(knoten->child(0)).center());
+    }
+
+    QTemporaryDir Ordner;
+};
+
+// What the dialog shows for a record: explicitly shown or hidden widgets, independent of
+// whether their group box is on screen.
+struct TModus {
+    const char* Name;
+    bool Rating;
+    bool HotBox;
+    bool Dichtung;
+    bool TypKnopf;
+    bool AlleGleichFrage;
+    bool Katalog;
+    bool HotBoxFelder;
+    bool ManuellSichtbar;
+    bool Nein;
+    bool GroesseFrei;
+    int UfDezimalen;
+    bool MaterialNeinFrei;
+    bool UfEingabe;
+    const char* Zeile1; // label of row 1, type 8 (nullptr: the catalogue's)
+};
+
+TEST_F(RatingFrameDialog, TheRecordSetsTheModeAndANormalRecordRestoresTheNormalForm) {
+    const std::vector<TModus> folge = {
+        {"normal", false, false, false, true, true, false, false, true, false, true, 2, true, true,
+         nullptr},
+        {"rating", true, false, true, false, false, true, false, true, true, false, 4, false, true,
+         "fixed jamb"},
+        {"hot box", true, true, true, false, false, false, true, false, true, false, 4, true, false,
+         "fixed jamb"},
+        {"normal again", false, false, false, true, true, false, false, true, false, true, 2, true,
+         true, nullptr},
+    };
+    const QString titelNormal = Dialog.windowTitle();
+    for (const TModus& modus : folge) {
+        SCOPED_TRACE(modus.Name);
+        TFassadenSatz satz = modus.Rating ? Rating(modus.HotBox) : TFassadenSatz();
+        satz.Fenstertyp = 1;
+        Dialog.SetDatensatz(&satz);
+        ShowActive(Dialog);
+        EXPECT_EQ(!Dialog.pDichtung->isHidden(), modus.Dichtung);
+        EXPECT_EQ(!Dialog.pDichtung2->isHidden(), modus.Dichtung);
+        EXPECT_EQ(Dialog.BtypAendern->isVisible(), modus.TypKnopf);
+        EXPECT_EQ(Dialog.pAlleRahmenGleich->isVisible(), modus.AlleGleichFrage);
+        EXPECT_EQ(Dialog.pHerstellerSystem->isVisible(), modus.Katalog);
+        EXPECT_EQ(Dialog.pHotboxEinzeln->isVisible(), modus.HotBoxFelder);
+        EXPECT_EQ(Dialog.pnlHotBoxProduct->isVisible(), modus.HotBoxFelder);
+        EXPECT_EQ(!Dialog.cbxManuell->isHidden(), modus.ManuellSichtbar);
+        EXPECT_EQ(Dialog.RBnein->isChecked(), modus.Nein);
+        EXPECT_EQ(Dialog.GBrahmenEinzeln->isVisible(), modus.Nein);
+        EXPECT_EQ(Dialog.gbGeometrie->isEnabled(), modus.GroesseFrei);
+        EXPECT_EQ(Dialog.NEa->IsInput(), modus.GroesseFrei);
+        EXPECT_EQ(Dialog.NEb->IsInput(), modus.GroesseFrei);
+        EXPECT_EQ(Dialog.rUWertA->Decimals(), modus.UfDezimalen);
+        EXPECT_EQ(Dialog.EmaterialNein->isEnabled(), modus.MaterialNeinFrei);
+        EXPECT_EQ(Dialog.NEu[0]->IsInput(), modus.UfEingabe);
+        EXPECT_EQ(Dialog.windowTitle() == titelNormal, !modus.Rating);
+        if (modus.Rating) {
+            EXPECT_EQ(Dialog.m_iFenstertyp, 8);
+            EXPECT_EQ(Dialog.windowTitle(),
+                      QStringLiteral("Frame Uf value, frame width, gasket protusion"));
+            EXPECT_EQ(Dialog.gbFenster->title(), QStringLiteral("Fixed light / Side hung"));
+        }
+        if (modus.HotBox) {
+            EXPECT_TRUE(Dialog.cbxManuell->isChecked());
+            EXPECT_FALSE(Dialog.ListBox1->isVisible());
+        }
+        Dialog.FenstertypAnzeigen(8);
+        if (modus.Zeile1 != nullptr) {
+            EXPECT_EQ(Dialog.Lrahmen[0]->text(), QString::fromLatin1(modus.Zeile1));
+            EXPECT_EQ(Dialog.Lrahmen[6]->text(), QStringLiteral("mullion"));
+        } else {
+            EXPECT_NE(Dialog.Lrahmen[0]->text(), QStringLiteral("fixed jamb"));
+        }
+        Dialog.hide();
+        Dialog.SetDatensatz(&Satz);
+    }
+}
+
+TEST_F(RatingFrameDialog, AHotBoxRecordNeedsAUwAboveZeroAndKeepsItWithTheProduct) {
+    struct TFall {
+        const char* Uw;
+        bool Angenommen;
+    };
+    for (const TFall fall : {TFall{"0", false}, TFall{"1.2", true}}) {
+        SCOPED_TRACE(fall.Uw);
+        TFassadenSatz satz = Rating(true);
+        Dialog.SetDatensatz(&satz);
+        ShowActive(Dialog);
+        TypeInto(Dialog.fneUwHotbox, QString::fromLatin1(fall.Uw));
+        TypeInto(Dialog.eHotBoxProduct, QStringLiteral("Box 7"));
+        TypeInto(Dialog.EmaterialNein, QStringLiteral("Holz-Alu"));
+        const std::size_t vorher = Responder.Messages().size();
+        if (!fall.Angenommen) {
+            Responder.QueueMessageAnswer(TModalResult::OK);
+        }
+        Press(Dialog.Bok);
+        if (!fall.Angenommen) {
+            ASSERT_EQ(Responder.Messages().size(), vorher + 1);
+            EXPECT_EQ(Responder.Messages().back().Identifier, QStringLiteral("strWertGrosserNull"));
+            EXPECT_TRUE(Dialog.isVisible());
+            EXPECT_EQ(satz.Elemente.Count(), 0);
+            EXPECT_EQ(satz.UValueHotBox, 0.0);
+            EXPECT_TRUE(satz.HotBoxProduct.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
+        EXPECT_EQ(Responder.Messages().size(), vorher);
+        EXPECT_DOUBLE_EQ(satz.UValueHotBox, 1.2);
+        EXPECT_EQ(satz.HotBoxProduct, QStringLiteral("Box 7"));
+        EXPECT_EQ(satz.Elemente.Count(), 2);
+        EXPECT_EQ(satz.DruckRahmen, QStringLiteral("Holz-Alu"));
+        EXPECT_EQ(Dialog.EmaterialA->text(), QStringLiteral("Holz-Alu"));
+    }
+    EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
+// A neutral system is a starting point the user may change; a manufacturer's system is taken
+// as it is.
+TEST_F(RatingFrameDialog, ANeutralSystemLeavesTheProfileFieldsEditableAManufacturersLocksThem) {
+    struct TFall {
+        int Hersteller;
+        const char* Name;
+        const char* Material;
+        double Uf;
+        double BreiteMm;
+        bool Editierbar;
+    };
+    TFassadenSatz satz = Rating();
+    Dialog.SetDatensatz(&satz);
+    ShowActive(Dialog);
+    for (const TFall fall : {TFall{1, "Acme Holz 78", "Holz", 1.1, 78.0, false},
+                             TFall{0, "PVC 70", "PVC", 1.3, 68.0, true}}) {
+        SCOPED_TRACE(fall.Name);
+        ClickSystem(Dialog, fall.Hersteller);
+        const std::optional<TWERWindowSystem> auswahl = Dialog.fWERData->GetSelection();
+        ASSERT_TRUE(auswahl.has_value());
+        EXPECT_EQ(auswahl->Hersteller,
+                  Dialog.fWERData->Tree()->topLevelItem(fall.Hersteller)->text(0));
+        EXPECT_EQ(Dialog.EmaterialNein->text(), QString::fromLatin1(fall.Material));
+        for (std::size_t i = 0; i < TFRfensterrahmen::Positionen; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_DOUBLE_EQ(Dialog.NEu[i]->Value(), i == 6 ? fall.Uf + 0.2 : fall.Uf);
+            EXPECT_DOUBLE_EQ(Dialog.NEbreitemm[i]->Value(), fall.BreiteMm);
+            EXPECT_DOUBLE_EQ(Dialog.fneDichtung[i]->Value(), 4.0);
+            EXPECT_EQ(Dialog.NEu[i]->IsInput(), fall.Editierbar);
+            EXPECT_EQ(Dialog.NEbreitemm[i]->IsInput(), fall.Editierbar);
+            EXPECT_EQ(Dialog.fneDichtung[i]->IsInput(), fall.Editierbar);
+        }
+        EXPECT_EQ(satz.WindowSystem.Name, QString::fromLatin1(fall.Name));
+        EXPECT_EQ(satz.WindowSystem.Material, QString::fromLatin1(fall.Material));
+    }
+    // A manufacturer's node is no system: nothing to apply.
+    Dialog.fWERData->Tree()->setCurrentItem(Dialog.fWERData->Tree()->topLevelItem(1));
+    EXPECT_FALSE(Dialog.fWERData->GetSelection().has_value());
+    Press(Dialog.fWERData->sbUbernehmen);
+    EXPECT_EQ(Dialog.EmaterialNein->text(), QStringLiteral("PVC"));
+}
+
+// Gasket protrusion in mm goes unhalved to every side of its profile position, comes back when
+// the dialog is opened again, and reaches the record's window system in metres.
+TEST_F(RatingFrameDialog, GasketProtrusionGoesToTheSidesOfItsPositionAndComesBack) {
+    TFassadenSatz satz = Rating();
+    Dialog.SetDatensatz(&satz);
+    ShowActive(Dialog);
+    ASSERT_EQ(Dialog.EmaterialNein->text(), QStringLiteral("PVC")); // the first system
+    const auto dichtung = [](int n) { return 2.0 + 0.5 * n; };
+    for (int n = 1; n <= TFRfensterrahmen::Positionen; ++n) {
+        TypeInto(Dialog.fneDichtung[static_cast<std::size_t>(n - 1)], QString::number(dichtung(n)));
+    }
+    Press(Dialog.Bok);
+    ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
+    // Sides top, bottom, left, right of the fixed light and of the sash.
+    const std::array<std::array<int, 4>, 2> position = {{{2, 3, 1, 7}, {5, 6, 7, 4}}};
+    for (int spalte = 1; spalte <= 2; ++spalte) {
+        const TRahmen& rahmen = satz.GetElement(1, spalte)->Rahmen;
+        std::size_t s = 0;
+        for (const TSeite seite : AlleSeiten) {
+            const int n = position[static_cast<std::size_t>(spalte - 1)][s++];
+            EXPECT_DOUBLE_EQ(rahmen.DichtungsUberstand[seite], dichtung(n)) << spalte << " " << n;
+        }
+    }
+    EXPECT_DOUBLE_EQ(satz.WindowSystem.FixedJamb.GProtrusion, dichtung(1) / 1000.0);
+    EXPECT_DOUBLE_EQ(satz.WindowSystem.Mullion.GProtrusion, dichtung(7) / 1000.0);
+    EXPECT_DOUBLE_EQ(satz.WindowSystem.Mullion.Width, 0.068);
+    // The values changed: no longer the catalogue's system.
+    EXPECT_TRUE(satz.WindowSystem.Name.isEmpty());
+
+    TFRfensterrahmen wieder;
+    wieder.bAssistent = false;
+    wieder.SetDatensatz(&satz);
+    ShowActive(wieder);
+    for (int n = 1; n <= TFRfensterrahmen::Positionen; ++n) {
+        EXPECT_DOUBLE_EQ(wieder.fneDichtung[static_cast<std::size_t>(n - 1)]->Value(), dichtung(n))
+            << n;
+    }
+
+    // The frames of a normal window carry no gasket protrusion.
+    satz.WindowEnergyType.clear();
+    TFRfensterrahmen normal;
+    normal.bAssistent = false;
+    normal.SetDatensatz(&satz);
+    normal.m_iFenstertyp = 8;
+    ShowActive(normal);
+    Press(normal.cbxManuell);
+    TypeInto(normal.rUWertA, QStringLiteral("1.4"));
+    TypeInto(normal.rBreiteAmm, QStringLiteral("100"));
+    TypeInto(normal.EmaterialA, QStringLiteral("Holz"));
+    Press(normal.Bok);
+    ASSERT_EQ(normal.result(), static_cast<int>(TModalResult::OK));
+    for (const TElement& element : satz.Elemente) {
+        EXPECT_EQ(element.Rahmen.DichtungsUberstand, TRealQuadrupel());
+    }
+}
+
+TEST_F(RatingFrameDialog, AnUnchangedSystemKeepsItsName) {
+    TFassadenSatz satz = Rating();
+    Dialog.SetDatensatz(&satz);
+    ShowActive(Dialog);
+    ClickSystem(Dialog, 0);
+    Press(Dialog.Bok);
+    ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
+    EXPECT_EQ(satz.WindowSystem.Name, QStringLiteral("PVC 70"));
+}
+
+// In a rating window the frame row follows the system's material, whatever row was selected.
+TEST_F(RatingFrameDialog, TheFrameRowOfARatingWindowIsTheFirstThatNamesTheSystemsMaterial) {
+    Satzdaten() = TestRahmen();
+    struct TFall {
+        const char* Material;
+        int Zeile; // 1-based, 0: none
+    };
+    for (const TFall fall :
+         {TFall{"holz", 2}, TFall{"ALUMINIUM", 3}, TFall{"PVC", 1}, TFall{"Stahl", 0}}) {
+        SCOPED_TRACE(fall.Material);
+        TFassadenSatz satz = Rating();
+        satz.SetFenstertyp(8);
+        satz.WindowSystem.Material = QString::fromLatin1(fall.Material);
+        satz.GetElement(1, 1)->Rahmen.Bezeichnung.Links = QStringLiteral("Rahmen");
+        TFRfensterrahmen dialog;
+        dialog.InitValues();
+        ASSERT_EQ(dialog.ListBox1->count(), 3);
+        dialog.bAssistent = false;
+        dialog.SetDatensatz(&satz);
+        ShowActive(dialog);
+        Press(dialog.Bok);
+        ASSERT_EQ(dialog.result(), static_cast<int>(TModalResult::OK));
+        for (const TElement& element : satz.Elemente) {
+            for (const TSeite seite : AlleSeiten) {
+                EXPECT_EQ(element.Rahmen.Material[seite], fall.Zeile);
+            }
+        }
+        if (fall.Zeile > 0) {
+            EXPECT_EQ(dialog.ListBox1->currentRow(), fall.Zeile - 1);
+        }
+    }
+}
+
+// A template project of the type gives the new window its record-wide settings; the object
+// data come from the program's defaults and the grid is built fresh for the type.
+TEST_F(RatingFrameDialog, ATemplateGivesItsSettingsButTheGridIsBuiltFresh) {
+    TFassadenSatz vorlage;
+    vorlage.SetFenstertyp(5);
+    vorlage.VerschraubungDeltaU = 0.2;
+    vorlage.Airleakage = 0.3;
+    vorlage.Fassade = true;
+    vorlage.Objektdaten.Firma = QStringLiteral("Vorlage GmbH");
+    vorlage.GetElement(1, 1)->Rahmen.Bezeichnung.Oben = QStringLiteral("aus der Vorlage");
+    ASSERT_TRUE(
+        SaveProjectFile(GlobalSettings().TemplateFolder + QStringLiteral("zweifl.xucw"), vorlage)
+            .Ok());
+    ASSERT_TRUE(
+        SaveProjectFile(GlobalSettings().TemplateFolder + QStringLiteral("zweiteil.xucw"), vorlage)
+            .Ok());
+    QFile ini(GlobalSettings().ProgramFolder + QStringLiteral("Objektdaten.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Objektdaten]\r\nfa=Ini-Firma\r\n");
+    ini.close();
+
+    struct TFall {
+        int Typ;
+        bool Rating;
+        bool Vorlage;
+    };
+    for (const TFall fall : {TFall{2, false, true}, TFall{1, false, false}, TFall{8, true, true}}) {
+        SCOPED_TRACE(fall.Typ);
+        TFassadenSatz satz = fall.Rating ? Rating() : TFassadenSatz();
+        satz.Objektdaten.Firma = QStringLiteral("Eigene");
+        Dialog.SetDatensatz(&satz);
+        ShowActive(Dialog);
+        if (!fall.Rating) {
+            ChooseType(fall.Typ);
+            EnterManualFrame(QStringLiteral("1.3"), QStringLiteral("90"), QStringLiteral("PVC"));
+        }
+        Press(Dialog.Bok);
+        ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
+        EXPECT_EQ(satz.Fenstertyp, fall.Typ);
+        EXPECT_EQ(satz.Elemente.Count(), fall.Typ == 1 ? 1 : 2);
+        EXPECT_NE(satz.GetElement(1, 1)->Rahmen.Bezeichnung.Oben,
+                  QStringLiteral("aus der Vorlage"));
+        EXPECT_FALSE(satz.Fassade);
+        EXPECT_DOUBLE_EQ(satz.VerschraubungDeltaU, fall.Vorlage ? 0.2 : 0.0);
+        EXPECT_DOUBLE_EQ(satz.Airleakage, fall.Vorlage ? 0.3 : 0.1);
+        EXPECT_EQ(satz.Objektdaten.Firma,
+                  fall.Vorlage ? QStringLiteral("Ini-Firma") : QStringLiteral("Eigene"));
+        // A template of a normal window does not end the rating.
+        EXPECT_EQ(satz.IsEnergyRating(), fall.Rating);
+        Dialog.SetDatensatz(&Satz);
+    }
+}
+
+TEST(MaterialPicture, TheFrameRowNamesThePictureOfItsMaterial) {
+    struct TFall {
+        const char* Zeile;
+        const char* Praefix;
+        const char* Datei; // "" for none
+    };
+    const std::vector<TFall> faelle = {
+        {"Aluminium Uf 1,6", "M_", "M_A_KTRzwei_2.jpg"},
+        {"Aluminum 1.6", "I_", "I_A_KTRzwei_2.jpg"},
+        {"Aluminium Uf 1,4", "M_", ""},
+        {"Holz IV68 Uf 1,4", "T_", "T_H_KTRzwei_2.jpg"},
+        {"Bois 1,4", "W_", "W_H_KTRzwei_2.jpg"},
+        {"Drewno 1,4", "M_", "M_H_KTRzwei_2.jpg"},
+        {"PVC 5-Kammer Uf 1,2", "W_", "W_K_KTRzwei_2.jpg"},
+        {"PVC Uf 1,4", "M_", ""},
+        // The wood test comes first.
+        {"Holz Alu 78 mm Uf 1,4", "M_", "M_H_KTRzwei_2.jpg"},
+        {"Alu-wood 1,4", "M_", "M_HA_KTRzwei_2.jpg"},
+        // Case matters.
+        {"holz 1,4", "M_", ""},
+        {"pvc 1,2", "M_", ""},
+    };
+    for (const TFall& fall : faelle) {
+        EXPECT_EQ(
+            MaterialBildDatei(QString::fromLatin1(fall.Zeile), QString::fromLatin1(fall.Praefix)),
+            QString::fromLatin1(fall.Datei))
+            << fall.Zeile;
+    }
+}
+
+// The picture panel shows only when the picture of the row and view exists.
+TEST_F(RatingFrameDialog, ThePicturePanelShowsOnlyWhenThePictureExists) {
+    Satzdaten() = TestRahmen();
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(GlobalSettings().PictureFolder + QStringLiteral("M_H_KTRzwei_2.jpg")));
+    TFRfensterrahmen dialog;
+    dialog.InitValues();
+    dialog.SetDatensatz(&Satz);
+    ShowActive(dialog);
+    const auto waehle = [&dialog](int zeile) {
+        const QRect rect = dialog.ListBox1->visualItemRect(dialog.ListBox1->item(zeile));
+        QTest::mouseClick(dialog.ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
+    };
+    waehle(1);
+    EXPECT_TRUE(dialog.Pbild->isVisible());
+    EXPECT_FALSE(dialog.Ibild->pixmap().isNull());
+    EXPECT_EQ(dialog.EmaterialA->text(), QStringLiteral("Holz IV68 Uf 1,4"));
+    Press(dialog.RBisothermen); // no isotherm picture
+    EXPECT_FALSE(dialog.Pbild->isVisible());
+    Press(dialog.RBmaterial);
+    EXPECT_TRUE(dialog.Pbild->isVisible());
+    waehle(0); // PVC with Uf 1.2: a picture of its own, not shipped here
+    EXPECT_FALSE(dialog.Pbild->isVisible());
+    waehle(1);
+    Press(dialog.cbxManuell); // no row
+    EXPECT_FALSE(dialog.Pbild->isVisible());
+}
+
+TEST_F(RatingFrameDialog, TheCatalogueTreeShowsManufacturersAndCreatesTheirSystemsWhenOpened) {
+    TLazyTree* baum = Dialog.fWERData->Tree();
+    ASSERT_EQ(baum->topLevelItemCount(), 2);
+    EXPECT_EQ(baum->topLevelItem(1)->text(0), QStringLiteral("Acme"));
+    EXPECT_EQ(baum->topLevelItem(1)->childCount(), 0);
+    baum->expandItem(baum->topLevelItem(1));
+    ASSERT_EQ(baum->topLevelItem(1)->childCount(), 1);
+    EXPECT_EQ(baum->topLevelItem(1)->child(0)->text(0), QStringLiteral("Acme Holz 78"));
+    // A new catalogue replaces the tree.
+    Dialog.InitValues();
+    EXPECT_EQ(baum->topLevelItemCount(), 2);
+    // A broken catalogue leaves it empty.
+    QFile datei(CatalogueFileName());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("<TWERSystem><Manufacturers><TWERManufacturer><Name>halb");
+    datei.close();
+    Dialog.InitValues();
+    EXPECT_EQ(baum->topLevelItemCount(), 0);
+    ASSERT_TRUE(QFile::remove(CatalogueFileName()));
+    Dialog.InitValues();
+    EXPECT_EQ(baum->topLevelItemCount(), 0);
+}
+
+// After OK from the editor the record goes to the spacer check; inside an assistant the next
+// step does that.
+TEST_F(RatingFrameDialog, OutsideAnAssistantOkHandsTheRecordToTheSpacerCheck) {
+    for (const bool imAssistenten : {true, false}) {
+        SCOPED_TRACE(imAssistenten);
+        GlobalSettings().InAssistant = imAssistenten;
+        TFassadenSatz* geprueft = nullptr;
+        Dialog.PsiPruefen = [&geprueft](TFassadenSatz& satz) { geprueft = &satz; };
+        ShowActive(Dialog);
+        EnterManualFrame(QStringLiteral("1.3"), QStringLiteral("90"), QStringLiteral("PVC"));
+        Press(Dialog.Bok);
+        ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
+        EXPECT_EQ(geprueft, imAssistenten ? nullptr : &Satz);
     }
 }
 
