@@ -53,8 +53,12 @@ void Tfmain::CreateWindowAssistantDialogs() {
         FFensterrahmen->SetDatensatz(&satz);
         return TDialogSeam::ExecModal(*FFensterrahmen);
     };
-    // The spacer dialog asks whether the frame step found a Uf outside the frame table's range.
+    // The spacer dialog asks whether the frame step found a Uf outside the frame table's range,
+    // and checks the psi values after frames changed outside the assistant.
     FFensterPsi->UfGeaendert = [this] { return FFensterrahmen->bUfGeaendert; };
+    FFensterrahmen->PsiPruefen = [this](TFassadenSatz& satz) {
+        FFensterPsi->PruefeNachAenderung(satz);
+    };
     FFassGlas = std::make_unique<TFassGlas>(this);
     FFassGlas->PsiPruefen = [this](TFassadenSatz& satz) { FFensterPsi->PruefeNachAenderung(satz); };
     FDialogs.WindowChain.FassGlas = [this](TFassadenSatz& satz) { return ShowFassGlas(satz); };

@@ -179,6 +179,44 @@ TEST_F(WindowAssistantRun, AbortAtAnyStepLeavesThePreviousProject) {
     }
 }
 
+// Frames changed outside the assistant (the editor's frame change) are checked against the psi
+// tables; correcting opens the spacer dialog.
+TEST_F(WindowAssistantRun, FramesChangedOutsideTheAssistantLeadToThePsiCheck) {
+    Tfmain window;
+    window.show();
+    ManualFrame();
+    ManualInfill();
+    ManualSpacer("Bok");
+    GoOnAfterThePsiHint();
+    window.BeinzelClick();
+    ASSERT_EQ(window.ProjectKind(), ProjectKind::Einzel);
+    const std::size_t vorher = Responder.ShownDialogs().size();
+
+    GlobalSettings().InAssistant = false;
+    TFRfensterrahmen& rahmen = window.Fensterrahmen();
+    rahmen.bAssistent = false;
+    rahmen.SetDatensatz(&window.FDatei);
+    Responder.QueueModalAction([](QDialog& dialog) {
+        Activate(dialog);
+        Press(dialog, "Bok");
+    });
+    Responder.QueueModalAction([](QDialog& hint) {
+        Activate(hint);
+        Press(hint, "Bkorrigieren");
+    });
+    Responder.QueueModalAnswer(TModalResult::Cancel);
+    EXPECT_EQ(TDialogSeam::ExecModal(rahmen), TModalResult::OK);
+
+    std::vector<std::string> danach;
+    for (std::size_t i = vorher; i < Responder.ShownDialogs().size(); ++i) {
+        danach.push_back(Responder.ShownDialogs()[i].ClassName.toStdString());
+    }
+    EXPECT_EQ(danach,
+              (std::vector<std::string>{"vitrano::TFRfensterrahmen", "vitrano::TFRMeldungPSI",
+                                        "vitrano::TFRfensterPsi"}));
+    EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
 TEST_F(WindowAssistantRun, NewPutsTheFrameDialogBackToItsStartValues) {
     Tfmain window;
     window.show();

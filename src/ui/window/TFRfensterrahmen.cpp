@@ -10,6 +10,7 @@
 #include "l10n/Language.h"
 #include "refdata/PsiListen.h"
 #include "refdata/Satzdaten.h"
+#include "ui/common/Caption.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
@@ -174,12 +175,8 @@ QWidget* TFRfensterrahmen::BuildTypUndGroesse() {
     auto* form = new QFormLayout(gbGeometrie);
     NEa = NeuesZahlenfeld(gbGeometrie, QStringLiteral("NEa"), 2, 1.23);
     NEb = NeuesZahlenfeld(gbGeometrie, QStringLiteral("NEb"), 2, 1.48);
-    auto* la = new QLabel(QStringLiteral("Breite a"), gbGeometrie);
-    la->setObjectName(QStringLiteral("La"));
-    la->setBuddy(NEa);
-    Lb = new QLabel(QString::fromUtf8("Höhe b"), gbGeometrie);
-    Lb->setObjectName(QStringLiteral("Lb"));
-    Lb->setBuddy(NEb);
+    QLabel* la = CaptionFor(NEa, QStringLiteral("Breite a"), QStringLiteral("La"));
+    Lb = CaptionFor(NEb, QString::fromUtf8("Höhe b"), QStringLiteral("Lb"));
     form->addRow(la, NEa);
     form->addRow(Lb, NEb);
     Pc = new QWidget(gbGeometrie);
@@ -187,10 +184,7 @@ QWidget* TFRfensterrahmen::BuildTypUndGroesse() {
     auto* cLayout = new QFormLayout(Pc);
     cLayout->setContentsMargins(0, 0, 0, 0);
     NEc = NeuesZahlenfeld(Pc, QStringLiteral("NEc"), 2, 0.3);
-    auto* lc = new QLabel(QString::fromUtf8("Höhe c"), Pc);
-    lc->setObjectName(QStringLiteral("Lc"));
-    lc->setBuddy(NEc);
-    cLayout->addRow(lc, NEc);
+    cLayout->addRow(CaptionFor(NEc, QString::fromUtf8("Höhe c"), QStringLiteral("Lc")), NEc);
     form->addRow(Pc);
 
     auto* pAlle = new QGroupBox(QStringLiteral("Alle Rahmen gleich ?"), zeile);
@@ -234,9 +228,7 @@ QWidget* TFRfensterrahmen::BuildRahmenAlle() {
     FFormAlle = form;
     const auto zeile = [&](const QString& name, const QString& text, QWidget* feld,
                            const QString& einheit) {
-        auto* label = new QLabel(text, GBrahmenAlle);
-        label->setObjectName(name);
-        label->setBuddy(feld);
+        QLabel* label = CaptionFor(feld, text, name);
         auto* mitEinheit = new QHBoxLayout;
         mitEinheit->addWidget(feld, 1);
         if (!einheit.isEmpty()) {
@@ -254,10 +246,9 @@ QWidget* TFRfensterrahmen::BuildRahmenAlle() {
     pDichtung2->setObjectName(QStringLiteral("pDichtung2"));
     auto* dichtung = new QHBoxLayout(pDichtung2);
     dichtung->setContentsMargins(0, 0, 0, 0);
-    auto* lDichtung = new QLabel(QStringLiteral("Gasket protrusion"), pDichtung2);
-    lDichtung->setObjectName(QStringLiteral("lblGasketProtrusion"));
-    lDichtung->setBuddy(fneGasketProtrusion);
     fneGasketProtrusion->setParent(pDichtung2);
+    QLabel* lDichtung = CaptionFor(fneGasketProtrusion, QStringLiteral("Gasket protrusion"),
+                                   QStringLiteral("lblGasketProtrusion"));
     dichtung->addWidget(lDichtung);
     dichtung->addWidget(fneGasketProtrusion, 1);
     dichtung->addWidget(new QLabel(QStringLiteral("mm"), pDichtung2));
@@ -340,9 +331,8 @@ QWidget* TFRfensterrahmen::BuildRahmenEinzeln() {
     raster->setColumnStretch(0, 1);
     EmaterialNein = new QLineEdit(GBrahmenEinzeln);
     EmaterialNein->setObjectName(QStringLiteral("EmaterialNein"));
-    auto* lMaterial = new QLabel(QStringLiteral("Material"), GBrahmenEinzeln);
-    lMaterial->setObjectName(QStringLiteral("LmaterialNein"));
-    lMaterial->setBuddy(EmaterialNein);
+    QLabel* lMaterial =
+        CaptionFor(EmaterialNein, QStringLiteral("Material"), QStringLiteral("LmaterialNein"));
     auto* materialZeile = new QHBoxLayout;
     materialZeile->addWidget(lMaterial);
     materialZeile->addWidget(EmaterialNein, 1);
@@ -350,9 +340,8 @@ QWidget* TFRfensterrahmen::BuildRahmenEinzeln() {
     pHotboxEinzeln = new QWidget(GBrahmenEinzeln);
     pHotboxEinzeln->setObjectName(QStringLiteral("pHotboxEinzeln"));
     fneUwHotbox = NeuesZahlenfeld(pHotboxEinzeln, QStringLiteral("fneUwHotbox"), 2, 0.0);
-    lblHotbox = new QLabel(QStringLiteral("U-Wert Rahmen"), pHotboxEinzeln);
-    lblHotbox->setObjectName(QStringLiteral("lblUwHotbox"));
-    lblHotbox->setBuddy(fneUwHotbox);
+    lblHotbox =
+        CaptionFor(fneUwHotbox, QStringLiteral("U-Wert Rahmen"), QStringLiteral("lblUwHotbox"));
     auto* hotbox = new QHBoxLayout(pHotboxEinzeln);
     hotbox->setContentsMargins(0, 0, 0, 0);
     hotbox->addWidget(lblHotbox);
@@ -363,9 +352,8 @@ QWidget* TFRfensterrahmen::BuildRahmenEinzeln() {
     pnlHotBoxProduct->setObjectName(QStringLiteral("pnlHotBoxProduct"));
     eHotBoxProduct = new QLineEdit(pnlHotBoxProduct);
     eHotBoxProduct->setObjectName(QStringLiteral("eHotBoxProduct"));
-    auto* lProdukt = new QLabel(QStringLiteral("Product"), pnlHotBoxProduct);
-    lProdukt->setObjectName(QStringLiteral("lblHotBoxProduct"));
-    lProdukt->setBuddy(eHotBoxProduct);
+    QLabel* lProdukt =
+        CaptionFor(eHotBoxProduct, QStringLiteral("Product"), QStringLiteral("lblHotBoxProduct"));
     auto* produkt = new QHBoxLayout(pnlHotBoxProduct);
     produkt->setContentsMargins(0, 0, 0, 0);
     produkt->addWidget(lProdukt);
@@ -394,8 +382,6 @@ QWidget* TFRfensterrahmen::BuildRahmenEinzeln() {
 
 QWidget* TFRfensterrahmen::BuildButtons() {
     auto* leiste = new QWidget(this);
-    Bzurueck = new QPushButton(QStringLiteral("< &Zurueck"), leiste);
-    Bzurueck->setObjectName(QStringLiteral("Bzurueck"));
     Bok = new QPushButton(QStringLiteral("&Weiter >"), leiste);
     Bok->setObjectName(QStringLiteral("Bok"));
     Bok->setDefault(true);
@@ -404,7 +390,6 @@ QWidget* TFRfensterrahmen::BuildButtons() {
     auto* layout = new QHBoxLayout(leiste);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(1);
-    layout->addWidget(Bzurueck);
     layout->addWidget(Bok);
     layout->addWidget(Babort);
     return leiste;
@@ -413,7 +398,6 @@ QWidget* TFRfensterrahmen::BuildButtons() {
 void TFRfensterrahmen::ConnectHandlers() {
     connect(Bok, &QPushButton::clicked, this, [this] { BokClick(); });
     connect(Babort, &QPushButton::clicked, this, [this] { BabortClick(); });
-    connect(Bzurueck, &QPushButton::clicked, this, [this] { BzurueckClick(); });
     connect(BtypAendern, &QPushButton::clicked, this, [this] { BtypAendernClick(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(cbxManuell, &QCheckBox::clicked, this, [this] { cbxManuellClick(); });
@@ -606,7 +590,6 @@ void TFRfensterrahmen::FormShow() {
         ListBox1Click();
     }
     bUfGeaendert = false;
-    Bzurueck->setVisible(bAssistent);
     FenstertypAnzeigen(m_iFenstertyp);
     // The profile positions of a rating window come from a window system: a new window starts
     // with the first one of the catalogue, a rated window shows its own again.
@@ -1054,10 +1037,6 @@ void TFRfensterrahmen::FrameColourSetzen() {
 
 void TFRfensterrahmen::BabortClick() {
     done(static_cast<int>(TModalResult::Abort));
-}
-
-void TFRfensterrahmen::BzurueckClick() {
-    done(static_cast<int>(TModalResult::Back));
 }
 
 void TFRfensterrahmen::reject() {

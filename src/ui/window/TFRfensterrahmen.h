@@ -58,7 +58,6 @@ public:
     void FormShow();
     void BokClick();
     void BabortClick();
-    void BzurueckClick();
     void BtypAendernClick();
     void ListBox1Click();
     void cbxManuellClick();
@@ -121,7 +120,6 @@ public:
     QRadioButton* RBisothermen = nullptr;
     QRadioButton* RBtemperatur = nullptr;
     QRadioButton* RBwaerme = nullptr;
-    QPushButton* Bzurueck = nullptr;
     QPushButton* Bok = nullptr;
     QPushButton* Babort = nullptr;
 

@@ -351,15 +351,15 @@ TEST_F(FrameDialog, RefusesWidthsBelowZeroButTakesANegativeUf) {
     EXPECT_TRUE(Responder.Unexpected().empty());
 }
 
-TEST_F(FrameDialog, AbortBackAndEscapeEndTheStep) {
-    EXPECT_TRUE(Dialog.findChild<QPushButton*>(QStringLiteral("Bzurueck"))->isVisible());
+// The first step of the assistant has no way back: Abort and Escape end it.
+TEST_F(FrameDialog, AbortAndEscapeEndTheStep) {
+    EXPECT_EQ(Dialog.findChild<QPushButton*>(QStringLiteral("Bzurueck")), nullptr);
     struct TFall {
         const char* Button;
         TModalResult Result;
     };
     for (const TFall fall :
-         {TFall{"Babort", TModalResult::Abort}, TFall{"Bzurueck", TModalResult::Back},
-          TFall{nullptr, TModalResult::Abort}}) {
+         {TFall{"Babort", TModalResult::Abort}, TFall{nullptr, TModalResult::Abort}}) {
         Dialog.show();
         if (fall.Button != nullptr) {
             Dialog.findChild<QPushButton*>(QString::fromLatin1(fall.Button))->click();
