@@ -48,6 +48,9 @@ void NeuesFensterFuerEditor(TFassadenSatz& satz) {
     }
     satz.DruckRahmen = QStringLiteral("Holz IV 68");
     satz.DruckAbstand = QStringLiteral("Aluminium");
+    satz.FensterPsiBasis = 0.06;
+    satz.FensterGlasdickeAussen = 4;
+    satz.FensterGlasdickeInnen = 4;
     satz.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
 }
 

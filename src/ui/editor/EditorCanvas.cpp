@@ -85,7 +85,9 @@ void TEditorCanvas::FitToWindow() {
     }
     const QSize flaeche = maximumViewportSize();
     const double faktor = std::min(flaeche.width() / breite, flaeche.height() / hoehe);
-    const double prozent = std::round(100.0 * faktor);
+    // Rounded down: a percentage rounded up would make the cells a little larger than the
+    // visible area and bring up scroll bars for nothing.
+    const double prozent = std::floor(100.0 * faktor);
     SetZoomProzent(static_cast<int>(std::clamp(prozent, static_cast<double>(MinZoomProzent),
                                                static_cast<double>(MaxZoomProzent))));
 }

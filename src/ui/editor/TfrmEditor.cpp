@@ -647,6 +647,8 @@ void TfrmEditor::ConfigureView() {
         NEa->SetInput(eingabe);
         NEb->SetInput(eingabe);
         NEc->SetInput(eingabe);
+        // The energy-rating page is for energy-rating windows only.
+        FensterPanel->setTabVisible(1, satz.IsEnergyRating());
         if (satz.IsEnergyRating()) {
             FensterPanel->setCurrentIndex(1);
         }
