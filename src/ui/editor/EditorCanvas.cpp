@@ -52,7 +52,8 @@ void TEditorCanvas::LayoutCanvas() {
     FZelle = QSize();
     if (FDatensatz != nullptr) {
         const TElement* erstes = FDatensatz->GetElement(1, 1);
-        if (erstes != nullptr && !erstes->FBildEditor.isNull()) {
+        if (erstes != nullptr && !erstes->FBildEditor.isNull() &&
+            FDatensatz->BildProblem() == PictureProblem::None) {
             FZeilen = std::max(FDatensatz->AnzahlVertikal, 0);
             FSpalten = std::max(FDatensatz->AnzahlHorizontal, 0);
             FZelle = QSize(std::max(Gezoomt(erstes->FBildEditor.width(), ZoomFactor()), 1),
@@ -69,12 +70,15 @@ void TEditorCanvas::FitToWindow() {
     }
     double breite = 0.0;
     double hoehe = 0.0;
-    for (int spalte = 1; spalte <= FDatensatz->AnzahlHorizontal; ++spalte) {
+    // A grid with more cells than elements has no pictures; the loops stay within the
+    // elements whatever the grid declares.
+    const int anzahl = FDatensatz->Elemente.Count();
+    for (int spalte = 1; spalte <= std::min(FDatensatz->AnzahlHorizontal, anzahl); ++spalte) {
         if (const TElement* element = FDatensatz->GetElement(1, spalte)) {
             breite += element->FBildEditor.width();
         }
     }
-    for (int zeile = 1; zeile <= FDatensatz->AnzahlVertikal; ++zeile) {
+    for (int zeile = 1; zeile <= std::min(FDatensatz->AnzahlVertikal, anzahl); ++zeile) {
         if (const TElement* element = FDatensatz->GetElement(zeile, 1)) {
             hoehe += element->FBildEditor.height();
         }

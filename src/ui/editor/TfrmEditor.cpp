@@ -39,13 +39,30 @@
 #include <QTableWidgetItem>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace vitrano {
 
 namespace {
 
 using C = TEditorCommand;
+
+// The elements placed in the grid, row by row. Walks the elements, never the declared grid,
+// which a damaged file may make far larger than the elements it holds.
+std::vector<TElement*> PlatzierteElemente(TFassadenSatz& satz) {
+    std::vector<TElement*> elemente;
+    for (TElement& element : satz.Elemente) {
+        if (satz.GetElement(element.FZeile + 1, element.FSpalte + 1) == &element) {
+            elemente.push_back(&element);
+        }
+    }
+    std::stable_sort(elemente.begin(), elemente.end(), [](const TElement* a, const TElement* b) {
+        return a->FZeile != b->FZeile ? a->FZeile < b->FZeile : a->FSpalte < b->FSpalte;
+    });
+    return elemente;
+}
 
 // The size the user gave the editor, kept for the program run.
 QSize& GemerkteGroesse() {
@@ -535,17 +552,10 @@ void TfrmEditor::SetDatensatz(TFassadenSatz* satz) {
     FSpaltenBeiUebernahme = satz->AnzahlHorizontal;
     FZeilenBeiUebernahme = satz->AnzahlVertikal;
     RefreshPictures();
-    for (int zeile = 1; zeile <= satz->AnzahlVertikal; ++zeile) {
-        bool gefunden = false;
-        for (int spalte = 1; spalte <= satz->AnzahlHorizontal; ++spalte) {
-            const TElement* element = satz->GetElement(zeile, spalte);
-            if (element != nullptr && element->Checked) {
-                FCanvas->SetAktuelleZelle(zeile - 1, spalte - 1);
-                gefunden = true;
-                break;
-            }
-        }
-        if (gefunden) {
+    // The elements lie row by row; the first marked one is the first in row order.
+    for (const TElement* element : PlatzierteElemente(*satz)) {
+        if (element->Checked) {
+            FCanvas->SetAktuelleZelle(element->FZeile, element->FSpalte);
             break;
         }
     }
@@ -773,24 +783,16 @@ void TfrmEditor::ElementAngeklickt(TElement* element, Qt::KeyboardModifiers modi
     std::vector<TElement*> ziele;
     const int zeile = element->FZeile + 1;
     const int spalte = element->FSpalte + 1;
-    switch (MarkierModus()) {
-    case TMarkierModus::Einzel:
+    const TMarkierModus modus = MarkierModus();
+    if (modus == TMarkierModus::Einzel) {
         ziele.push_back(element);
-        break;
-    case TMarkierModus::Zeile:
-        for (int s = 1; s <= satz.AnzahlHorizontal; ++s) {
-            if (TElement* e = satz.GetElement(zeile, s)) {
+    } else {
+        for (TElement* e : PlatzierteElemente(satz)) {
+            if ((modus == TMarkierModus::Zeile && e->FZeile == element->FZeile) ||
+                (modus == TMarkierModus::Spalte && e->FSpalte == element->FSpalte)) {
                 ziele.push_back(e);
             }
         }
-        break;
-    case TMarkierModus::Spalte:
-        for (int z = 1; z <= satz.AnzahlVertikal; ++z) {
-            if (TElement* e = satz.GetElement(z, spalte)) {
-                ziele.push_back(e);
-            }
-        }
-        break;
     }
     if (modifiers.testFlag(Qt::ShiftModifier)) {
         const bool markieren = !element->Checked;
@@ -1108,32 +1110,29 @@ void TfrmEditor::MarkierteFuellungenClick() {
         const double ug = FFassGlas.FNug()->Value();
         const double g = FFassGlas.fneGWert()->Value();
         const int nummer = manuell ? 0 : FFassGlas.Enr()->text().toInt();
-        for (int zeile = 1; zeile <= satz.AnzahlVertikal; ++zeile) {
-            for (int spalte = 1; spalte <= satz.AnzahlHorizontal; ++spalte) {
-                TElement* element = satz.GetElement(zeile, spalte);
-                if (element == nullptr || !element->Checked) {
-                    continue;
-                }
-                TGlas& glas = element->Sonderbauteil ? element->SonderFuellung : element->Fuellung;
-                glas.Bezeichnung = name;
-                glas.UWert = ug;
-                glas.GWert = g;
-                glas.Material = nummer;
-                element->ManuellZeichnen = false;
-                element->ZeileZeichnen = false;
-                element->SpalteZeichnen = false;
-                element->ElementZeichnen = false;
-                if (manuell) {
-                    element->Fuellung.Bezeichnung = name + QStringLiteral(" (man)");
-                    element->ManuellZeichnen = true;
-                    if (satz.Fenstertyp == 100) {
-                        for (TSeite seite : AlleSeiten) {
-                            element->Rahmen.PSIInnen[seite] = 0.2;
-                        }
+        for (TElement* element : PlatzierteElemente(satz)) {
+            if (!element->Checked) {
+                continue;
+            }
+            TGlas& glas = element->Sonderbauteil ? element->SonderFuellung : element->Fuellung;
+            glas.Bezeichnung = name;
+            glas.UWert = ug;
+            glas.GWert = g;
+            glas.Material = nummer;
+            element->ManuellZeichnen = false;
+            element->ZeileZeichnen = false;
+            element->SpalteZeichnen = false;
+            element->ElementZeichnen = false;
+            if (manuell) {
+                element->Fuellung.Bezeichnung = name + QStringLiteral(" (man)");
+                element->ManuellZeichnen = true;
+                if (satz.Fenstertyp == 100) {
+                    for (TSeite seite : AlleSeiten) {
+                        element->Rahmen.PSIInnen[seite] = 0.2;
                     }
-                } else if (nummer != satz.StandardMaterial) {
-                    element->ElementZeichnen = true;
                 }
+            } else if (nummer != satz.StandardMaterial) {
+                element->ElementZeichnen = true;
             }
         }
         // The panel hint of a manual infill belongs to the facade spacer dialog, which is not
@@ -1310,21 +1309,15 @@ void TfrmEditor::AllePsiWerteAktualisieren() {
     TFassadenSatz& satz = *FDatensatz;
     const t_satzdaten& tabellen = Satzdaten();
     try {
-        for (int zeile = 1; zeile <= satz.AnzahlVertikal; ++zeile) {
-            for (int spalte = 1; spalte <= satz.AnzahlHorizontal; ++spalte) {
-                TElement* element = satz.GetElement(zeile, spalte);
-                if (element == nullptr) {
-                    continue;
-                }
-                const int abstand = element->Rahmen.Abstandshalter;
-                if (abstand <= 0 || abstand > tabellen.anzahlabstand()) {
-                    continue;
-                }
-                for (TSeite seite : AlleSeiten) {
-                    element->Rahmen.PSIInnen[seite] = tabellen.PsiRahmenGlas(
-                        element->Rahmen.Material[seite], abstand, element->Rahmen.UWerte[seite],
-                        element->Fuellung.UWert);
-                }
+        for (TElement* element : PlatzierteElemente(satz)) {
+            const int abstand = element->Rahmen.Abstandshalter;
+            if (abstand <= 0 || abstand > tabellen.anzahlabstand()) {
+                continue;
+            }
+            for (TSeite seite : AlleSeiten) {
+                element->Rahmen.PSIInnen[seite] =
+                    tabellen.PsiRahmenGlas(element->Rahmen.Material[seite], abstand,
+                                           element->Rahmen.UWerte[seite], element->Fuellung.UWert);
             }
         }
     } catch (const std::exception&) {

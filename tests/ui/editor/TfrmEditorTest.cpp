@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "core/DecimalRounding.h"
 #include "l10n/FRStringResource.h"
+#include "refdata/Satzdaten.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
@@ -296,6 +297,65 @@ TEST_F(TfrmEditorTest, CanvasFitsTheWindowAndRemembersTheEditorSize) {
     Editor->show();
     EXPECT_EQ(Editor->size(), gewaehlt);
     EXPECT_EQ(gewaehlt.width(), 700);
+}
+
+} // namespace
+} // namespace vitrano
+
+namespace vitrano {
+namespace {
+
+class TfrmEditorRecordsTest : public test::EditorTest {};
+
+// A damaged file may declare a grid far larger than the elements it holds: the editor shows
+// no picture, and neither showing nor marking nor a command walks the declared grid.
+TEST_F(TfrmEditorRecordsTest, ADamagedGridIsShownWithoutPictureAndCommandsStayWithinTheElements) {
+    TFassadenSatz satz = test::Fassade(100, 2, 1);
+    satz.AnzahlHorizontal = 1000000;
+    satz.AnzahlVertikal = 1000000;
+    satz.Elemente.GetItem(0).Checked = true;
+    Zeige(satz);
+    EXPECT_TRUE(Editor->Canvas()->ZellenGroesse().isEmpty());
+    EXPECT_FALSE(Editor->Canvas()->Rendern().isNull());
+    Editor->AllePsiWerteAktualisieren();
+    Editor->RunCommand(TEditorCommand::SprossenEntfernen);
+    Editor->MenuAction(TEditorCommand::Rueckgaengig)->trigger();
+    EXPECT_EQ(satz.Elemente.Count(), 2);
+    EXPECT_EQ(satz.AnzahlHorizontal, 1000000);
+}
+
+// The glass-edge psi of every side comes from the tables for the side's frame, the element's
+// spacer and glass; elements without a known spacer and facades of methods 200 and 300 keep
+// their values.
+TEST_F(TfrmEditorRecordsTest, PsiRefreshTakesEachSideFromTheTables) {
+    struct {
+        int Methode;
+        int Abstandhalter;
+        bool Erneuert;
+    } const faelle[]{
+        {100, 1, true}, {100, 0, false}, {100, 999, false}, {200, 1, false}, {300, 1, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.Methode) + "/" + std::to_string(fall.Abstandhalter));
+        TFassadenSatz satz = test::Fassade(fall.Methode, 2, 2);
+        for (TElement& element : satz.Elemente) {
+            element.Rahmen.Abstandshalter = fall.Abstandhalter;
+            element.Rahmen.PSIInnen.Oben = 0.5;
+            element.Rahmen.UWerte.Links = 1.0;
+        }
+        Editor->SetDatensatz(&satz);
+        Editor->AllePsiWerteAktualisieren();
+        for (const TElement& element : satz.Elemente) {
+            const t_satzdaten& tabellen = Satzdaten();
+            if (fall.Erneuert) {
+                EXPECT_DOUBLE_EQ(element.Rahmen.PSIInnen.Oben,
+                                 tabellen.PsiRahmenGlas(1, 1, 2.0, 1.1));
+                EXPECT_DOUBLE_EQ(element.Rahmen.PSIInnen.Links,
+                                 tabellen.PsiRahmenGlas(1, 1, 1.0, 1.1));
+            } else {
+                EXPECT_DOUBLE_EQ(element.Rahmen.PSIInnen.Oben, 0.5);
+            }
+        }
+    }
 }
 
 } // namespace
