@@ -50,5 +50,3 @@ void BM_BilderErzeugenFacade10x10(benchmark::State& state) {
 BENCHMARK(BM_BilderErzeugenFacade10x10)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRfensterPsi.h"
@@ -48,6 +49,31 @@ TFassadenSatz FensterMitRahmenUndGlas() {
         element.Fuellung.Material = 1;
     }
     return satz;
+}
+
+// The editor's sample when no project file is given: a new window of type 1, 1.23 m x 1.48 m,
+// with wooden frames and double glazing.
+void NeuesFensterFuerEditor(TFassadenSatz& satz) {
+    satz = TFassadenSatz();
+    satz.SetFenstertyp(1);
+    for (TElement& element : satz.Elemente) {
+        for (TSeite seite : AlleSeiten) {
+            element.Rahmen.Rahmenbreite[seite] = 0.1;
+            element.Rahmen.UWerte[seite] = 1.3;
+            element.Rahmen.PSIInnen[seite] = 0.06;
+            element.Rahmen.Material[seite] = 1;
+            element.Rahmen.Bezeichnung[seite] = QStringLiteral("Holz IV 68");
+        }
+        element.Fuellung.Bezeichnung = QStringLiteral("Zweifach-Isolierglas");
+        element.Fuellung.UWert = 1.1;
+        element.Fuellung.Material = 1;
+    }
+    satz.DruckRahmen = QStringLiteral("Holz IV 68");
+    satz.DruckAbstand = QStringLiteral("Aluminium");
+    satz.FensterPsiBasis = 0.06;
+    satz.FensterGlasdickeAussen = 4;
+    satz.FensterGlasdickeInnen = 4;
+    satz.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
 }
 
 template <class TForm>
@@ -107,6 +133,14 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              dialog->SetDatensatz(&satz);
              owned = std::move(dialog);
              return owned.get();
+         }},
+        {QStringLiteral("TfrmEditor"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             // A project file named on the command line replaces this record before the show.
+             NeuesFensterFuerEditor(main.FDatei);
+             main.Editor().SetDatensatz(&main.FDatei);
+             main.Editor().resize(1000, 680);
+             return &main.Editor();
          }},
         {QStringLiteral("TFassGlas"),
          [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {

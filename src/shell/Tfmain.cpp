@@ -12,6 +12,7 @@
 #include "ui/common/ExternalLinks.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"

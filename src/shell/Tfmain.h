@@ -18,6 +18,7 @@ class TFRSprache;
 class TFRfensterPsi;
 class TFRfensterrahmen;
 class TFassGlas;
+class TfrmEditor;
 struct TMainWindowWidgets;
 
 // The main window. It owns the current project record and the current comparison record,
@@ -48,6 +49,7 @@ public:
     TFRSprache& Sprache() { return *FSprache; }
     TFRfensterrahmen& Fensterrahmen() { return *FFensterrahmen; }
     TFassGlas& FassGlas() { return *FFassGlas; }
+    TfrmEditor& Editor() { return *FEditor; }
     // Asks to save, lets the user choose a comparison file and loads it. False when the dialog
     // was cancelled or the file could not be loaded.
     bool WESDateiLaden();
@@ -97,6 +99,13 @@ private:
     // The infill step of the window assistant.
     TModalResult ShowFassGlas(TFassadenSatz& satz);
     void TakeFinishedAssistant(TFassadenSatz& neu, const QString& kind);
+    // The last step of an assistant: the new record becomes the project and the editor shows
+    // it.
+    TModalResult ShowEditor(TFassadenSatz& neu);
+    // The editor on the current project.
+    void ShowEditorOnProject();
+    // "Save as" of the editor: the shared save dialog with the project extension.
+    void EditorSpeichernUnter();
     void CreateWindowAssistantDialogs();
     // The window assistant's dialogs as a new project finds them (New).
     void ResetWindowAssistantDialogs();
@@ -112,12 +121,15 @@ private:
     std::unique_ptr<TFRfensterPsi> FFensterPsi;
     std::unique_ptr<TFRfensterrahmen> FFensterrahmen;
     std::unique_ptr<TFassGlas> FFassGlas;
+    std::unique_ptr<TfrmEditor> FEditor;
     TMainWindowDialogs FDialogs;
     TWESDatensatz FWESDatei;
     QString FProjectKind;
     bool FProjectSaved = true;
     bool FFirstShow = true;
     bool FCloseConfirmed = false;
+    // The running assistant's record already became the project at its editor step.
+    bool FAssistantHandedOver = false;
 };
 
 } // namespace vitrano

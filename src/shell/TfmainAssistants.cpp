@@ -10,8 +10,10 @@
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/common/ExternalLinks.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"
@@ -32,12 +34,51 @@ TFassadenSatz NewWindowRecord() {
 } // namespace
 
 void Tfmain::TakeFinishedAssistant(TFassadenSatz& neu, const QString& kind) {
-    // The steps after the frame change infill and psi values without calculating again; the
-    // project must carry the results of what was entered.
-    neu.Rechne();
-    FDatei = std::move(neu);
-    FProjectSaved = false;
+    if (!FAssistantHandedOver) {
+        // A chain without an editor step: the steps after the frame change infill and psi
+        // values without calculating again; the project must carry the results of what was
+        // entered.
+        neu.Rechne();
+        FDatei = std::move(neu);
+        FProjectSaved = false;
+    }
+    // Otherwise the editor step made the record the project, and whatever the user did there
+    // (saved or not) stands.
+    FAssistantHandedOver = false;
     SetProjectKind(kind);
+}
+
+TModalResult Tfmain::ShowEditor(TFassadenSatz& neu) {
+    GlobalSettings().InAssistant = false;
+    FDatei = std::move(neu);
+    neu = TFassadenSatz();
+    FAssistantHandedOver = true;
+    FProjectSaved = false;
+    TObjektdaten::ObjektdatenAusIniVorbelegen(FDatei.Objektdaten);
+    FEditor->SetDatensatz(&FDatei);
+    if (!FFassGlas->CBXmanuell()->isChecked()) {
+        FEditor->AllePsiWerteAktualisieren();
+    }
+    TDialogSeam::ExecModal(*FEditor);
+    return TModalResult::OK;
+}
+
+void Tfmain::ShowEditorOnProject() {
+    FEditor->SetDatensatz(&FDatei);
+    TDialogSeam::ExecModal(*FEditor);
+}
+
+void Tfmain::EditorSpeichernUnter() {
+    IgnoringErrors([&] {
+        SetSaveDlgExtension(true);
+        const QString fileName = FileNameToSave(RunFileDialog(DlgSave()));
+        if (fileName.isEmpty() || !SaveCurrentRecord(fileName)) {
+            return;
+        }
+        GlobalSettings().CurrentProjectFile = fileName;
+        FProjectSaved = true;
+        UpdateCaption();
+    });
 }
 
 void Tfmain::CreateWindowAssistantDialogs() {
@@ -63,6 +104,17 @@ void Tfmain::CreateWindowAssistantDialogs() {
     FFassGlas->PsiPruefen = [this](TFassadenSatz& satz) { FFensterPsi->PruefeNachAenderung(satz); };
     FDialogs.WindowChain.FassGlas = [this](TFassadenSatz& satz) { return ShowFassGlas(satz); };
     FDialogs.ResetToStartValues = [this] { ResetWindowAssistantDialogs(); };
+
+    FEditor = std::make_unique<TfrmEditor>(*FFassGlas, *FFensterrahmen, *FFensterPsi, this);
+    TEditorHooks hooks;
+    hooks.Oeffnen = [this] { btnLadenClick(); };
+    hooks.Speichern = [this] { btnSpeichernClick(); };
+    hooks.SpeichernUnter = [this] { EditorSpeichernUnter(); };
+    hooks.Hilfe = [this] { AHilfeExecute(); };
+    hooks.Geaendert = [this] { FProjectSaved = false; };
+    FEditor->SetHooks(std::move(hooks));
+    FDialogs.WindowChain.Editor = [this](TFassadenSatz& satz) { return ShowEditor(satz); };
+    FDialogs.Editor = [this](TFassadenSatz&) { ShowEditorOnProject(); };
 }
 
 void Tfmain::ResetWindowAssistantDialogs() {

@@ -5,6 +5,7 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRfensterPsi.h"
@@ -58,6 +59,18 @@ protected:
             TFassGlas glas(&window);
             glas.SetAssistentSchritt(true);
             glas.show();
+            // The editor, in the window view and in the facade view.
+            TFassadenSatz fenster;
+            fenster.SetFenstertyp(1);
+            window.Editor().SetDatensatz(&fenster);
+            window.Editor().show();
+            window.Editor().close();
+            TFassadenSatz fassade;
+            fassade.Fassade = true;
+            fassade.SetFassadenTyp(100, 3, 2, 6.0, 6.0);
+            window.Editor().SetDatensatz(&fassade);
+            window.Editor().show();
+            window.Editor().close();
         }
 
         const TGlobalSettings& settings = GlobalSettings();

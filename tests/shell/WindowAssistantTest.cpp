@@ -1,13 +1,19 @@
 // The window assistant driven through its real dialogs, as a user goes through it.
 
 #include "ShellFixture.h"
+#include "files/ProjectFile.h"
 #include "shell/ProjectKind.h"
 #include "shell/Tfmain.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/StringGrid.h"
+#include "ui/editor/EditorResults.h"
+#include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -92,6 +98,11 @@ protected:
         });
     }
 
+    // The editor at the end of the assistant is closed at once.
+    void CloseTheEditor() {
+        Responder.QueueModalAction([](QDialog& dialog) { dialog.close(); });
+    }
+
     static void ExpectShown(const TScriptedDialogResponder& responder,
                             const std::vector<const char*>& classes) {
         std::vector<std::string> shown;
@@ -113,9 +124,11 @@ TEST_F(WindowAssistantRun, ManualValuesGiveTheWindowsUwInTheNewProject) {
     ManualInfill();
     ManualSpacer("Bok");
     GoOnAfterThePsiHint();
+    CloseTheEditor();
     window.BeinzelClick();
 
-    ExpectShown(Responder, {"TFRfensterrahmen", "TFassGlas", "TFRfensterPsi", "TFRMeldungPSI"});
+    ExpectShown(Responder,
+                {"TFRfensterrahmen", "TFassGlas", "TFRfensterPsi", "TFRMeldungPSI", "TfrmEditor"});
     EXPECT_TRUE(Responder.Unexpected().empty());
     const TFassadenSatz& projekt = window.FDatei;
     EXPECT_NEAR(projekt.ErgebnisUwertGesamt, 1.30743, 1e-5);
@@ -146,10 +159,11 @@ TEST_F(WindowAssistantRun, BackFromTheSpacerShowsTheInfillWithItsValuesKept) {
     });
     ManualSpacer("Bok");
     GoOnAfterThePsiHint();
+    CloseTheEditor();
     window.BeinzelClick();
 
     ExpectShown(Responder, {"TFRfensterrahmen", "TFassGlas", "TFRfensterPsi", "TFassGlas",
-                            "TFRfensterPsi", "TFRMeldungPSI"});
+                            "TFRfensterPsi", "TFRMeldungPSI", "TfrmEditor"});
     EXPECT_TRUE(Responder.Unexpected().empty());
     EXPECT_NEAR(window.FDatei.ErgebnisUwertGesamt, 1.30743, 1e-5);
     EXPECT_EQ(window.ProjectKind(), ProjectKind::Einzel);
@@ -188,6 +202,7 @@ TEST_F(WindowAssistantRun, FramesChangedOutsideTheAssistantLeadToThePsiCheck) {
     ManualInfill();
     ManualSpacer("Bok");
     GoOnAfterThePsiHint();
+    Responder.QueueModalAnswer(TModalResult::OK); // the editor
     window.BeinzelClick();
     ASSERT_EQ(window.ProjectKind(), ProjectKind::Einzel);
     const std::size_t vorher = Responder.ShownDialogs().size();
@@ -215,6 +230,74 @@ TEST_F(WindowAssistantRun, FramesChangedOutsideTheAssistantLeadToThePsiCheck) {
               (std::vector<std::string>{"vitrano::TFRfensterrahmen", "vitrano::TFRMeldungPSI",
                                         "vitrano::TFRfensterPsi"}));
     EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
+// The assistant ends in the editor on the new project: a catalogue glass chosen there gives a new
+// Uw, undo brings the previous one back, and saving afterwards writes the restored state.
+TEST_F(WindowAssistantRun, EndsInTheEditorWhoseChangesAndUndoAreTheProjects) {
+    Tfmain window;
+    window.show();
+    ManualFrame();
+    ManualInfill();
+    ManualSpacer("Bok");
+    GoOnAfterThePsiHint();
+    double uwNachGlas = 0.0;
+    double uwVorher = 0.0;
+    Responder.QueueModalAction([&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TfrmEditor&>(dialog);
+        ASSERT_EQ(editor.Datensatz(), &window.FDatei);
+        uwVorher = window.FDatei.ErgebnisUwertGesamt;
+        EXPECT_EQ(editor.lblGesamtUw->text(), GesamtUText(uwVorher, UserDecimalSeparator()));
+        // A catalogue glass instead of the manual one; the spacer dialog after it is cancelled.
+        Responder.QueueModalAction([](QDialog& infill) {
+            Activate(infill);
+            auto* manuell = Part<QCheckBox>(infill, "CBXmanuell");
+            if (manuell->isChecked()) {
+                Press(infill, "CBXmanuell");
+            }
+            auto* grid = Part<TStringGrid>(infill, "grid");
+            ASSERT_NE(grid, nullptr);
+            for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
+                const QTableWidgetItem* ug = grid->item(zeile, TFassGlas::ColUg);
+                if (ug != nullptr && std::abs(QLocale().toDouble(ug->text()) - 1.1) > 0.2) {
+                    const QRect zelle =
+                        grid->visualItemRect(grid->item(zeile, TFassGlas::ColProdukt));
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
+                    break;
+                }
+            }
+            Press(infill, "Bok");
+        });
+        // The frames are manual: the psi check after the glass change says so, the user goes on.
+        Responder.QueueModalAction([](QDialog& hint) {
+            Activate(hint);
+            Press(hint, "Bweiter");
+        });
+        Responder.QueueModalAnswer(TModalResult::Cancel);
+        editor.ToolAction(TEditorCommand::MarkierteFuellungen)->trigger();
+        uwNachGlas = window.FDatei.ErgebnisUwertGesamt;
+        EXPECT_FALSE(window.FDatei.GetElement(1, 1)->Fuellung.Bezeichnung.endsWith(u"(man)"));
+        EXPECT_GT(std::abs(uwNachGlas - uwVorher), 0.01);
+        editor.MenuAction(TEditorCommand::Rueckgaengig)->trigger();
+        EXPECT_DOUBLE_EQ(window.FDatei.ErgebnisUwertGesamt, uwVorher);
+        editor.ToolAction(TEditorCommand::Zurueck)->trigger();
+    });
+    window.BeinzelClick();
+
+    EXPECT_TRUE(Responder.Unexpected().empty());
+    EXPECT_NEAR(window.FDatei.ErgebnisUwertGesamt, 1.30743, 1e-5);
+    EXPECT_DOUBLE_EQ(window.FDatei.ErgebnisUwertGesamt, uwVorher);
+    EXPECT_FALSE(window.ProjectSaved());
+    EXPECT_EQ(window.ProjectKind(), ProjectKind::Einzel);
+
+    const QString path = PathOf(QStringLiteral("fenster.xucw"));
+    ChooseFile(path);
+    window.btnSpeichernClick();
+    TFassadenSatz gespeichert;
+    ASSERT_TRUE(LoadProjectFile(path, gespeichert).Ok());
+    EXPECT_NEAR(gespeichert.ErgebnisUwertGesamt, uwVorher, 1e-9);
+    EXPECT_TRUE(gespeichert.GetElement(1, 1)->Fuellung.Bezeichnung.endsWith(u"(man)"));
+    EXPECT_TRUE(window.ProjectSaved());
 }
 
 TEST_F(WindowAssistantRun, NewPutsTheFrameDialogBackToItsStartValues) {

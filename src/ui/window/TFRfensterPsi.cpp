@@ -445,6 +445,14 @@ void TFRfensterPsi::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+void TFRfensterPsi::WaehleAbstandhalter(int zeile) {
+    if (zeile < 1 || zeile > lboxAbstandR->count()) {
+        return;
+    }
+    lboxAbstandR->setCurrentRow(zeile - 1);
+    lboxAbstandRClick();
+}
+
 void TFRfensterPsi::FormShow() {
     if (lboxAbstandR->currentRow() >= 0) {
         lboxAbstandRClick();

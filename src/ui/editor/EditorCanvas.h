@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QSize>
+
+class QImage;
+
+namespace vitrano {
+
+class TElement;
+class TFassadenSatz;
+
+// The editor's picture of the grid: one cell per element, each showing the element's editor
+// picture (its cut-out of the whole picture) stretched to the zoomed cell size. Marked elements
+// get a red frame along their own rectangle. Only the visible cells are painted.
+class TEditorCanvas : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int MinZoomProzent = 1;
+    static constexpr int MaxZoomProzent = 800;
+    static constexpr int MarkierungsBreite = 5;
+
+    explicit TEditorCanvas(QWidget* parent = nullptr);
+
+    void SetDatensatz(TFassadenSatz* satz);
+    TFassadenSatz* Datensatz() const { return FDatensatz; }
+
+    int ZoomProzent() const { return FZoomProzent; }
+    double ZoomFactor() const { return FZoomProzent / 100.0; }
+    // Takes the percentage within the bounds and lays the cells out again.
+    void SetZoomProzent(int prozent);
+    // Rows and columns from the grid, cell size from the first element's editor picture.
+    void LayoutCanvas();
+    // The zoom at which the whole picture fits the visible area.
+    void FitToWindow();
+
+    int Zeilen() const { return FZeilen; }
+    int Spalten() const { return FSpalten; }
+    QSize ZellenGroesse() const { return FZelle; }
+    // 0-based current cell; (-1, -1) when none.
+    int AktuelleZeile() const { return FAktuelleZeile; }
+    int AktuelleSpalte() const { return FAktuelleSpalte; }
+    void SetAktuelleZelle(int zeile, int spalte);
+
+    // The element under a point of the viewport, or none.
+    TElement* ElementBei(QPoint viewportPunkt) const;
+    // The whole canvas drawn into an image at the current zoom (screenshots, benchmarks).
+    QImage Rendern();
+
+Q_SIGNALS:
+    // Left or middle button released over an element.
+    void elementClicked(vitrano::TElement* element, Qt::KeyboardModifiers modifiers);
+    void elementDoubleClicked(vitrano::TElement* element);
+    void contextMenuRequested(QPoint globalPos);
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void Zeichnen(QPainter& painter, const QRect& sichtbar);
+    void ScrollbarsAnpassen();
+    QPoint Versatz() const;
+
+    TFassadenSatz* FDatensatz = nullptr;
+    int FZoomProzent = 100;
+    int FZeilen = 0;
+    int FSpalten = 0;
+    QSize FZelle;
+    int FAktuelleZeile = -1;
+    int FAktuelleSpalte = -1;
+};
+
+} // namespace vitrano

@@ -1,0 +1,362 @@
+// The editor driven as a user drives it: clicks on the canvas, menu entries and tool buttons,
+// with the modal dialogs answered through the dialog seam.
+
+#include "EditorFixture.h"
+#include "core/DecimalRounding.h"
+#include "l10n/FRStringResource.h"
+#include "refdata/Satzdaten.h"
+#include "ui/common/NumericEdit.h"
+#include "ui/common/StringGrid.h"
+#include "ui/editor/EditorCanvas.h"
+#include "ui/editor/EditorResults.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <stdexcept>
+
+namespace vitrano {
+namespace {
+
+using C = TEditorCommand;
+using test::EditorTest;
+using test::Fassade;
+using test::Fenster;
+
+class TfrmEditorTest : public EditorTest {
+protected:
+    // A click in the middle of the canvas cell (0-based row and column).
+    void KlickAuf(int zeile, int spalte, Qt::KeyboardModifiers modifiers = {}) {
+        TEditorCanvas* canvas = Editor->Canvas();
+        const QSize zelle = canvas->ZellenGroesse();
+        ASSERT_FALSE(zelle.isEmpty());
+        const QPoint punkt(spalte * zelle.width() + zelle.width() / 2,
+                           zeile * zelle.height() + zelle.height() / 2);
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, modifiers, punkt);
+    }
+
+    void Modus(const char* name) {
+        QTest::mouseClick(Editor->findChild<QRadioButton*>(QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    }
+
+    static std::vector<bool> Markiert(TFassadenSatz& satz) {
+        std::vector<bool> markiert;
+        for (int zeile = 1; zeile <= satz.AnzahlVertikal; ++zeile) {
+            for (int spalte = 1; spalte <= satz.AnzahlHorizontal; ++spalte) {
+                markiert.push_back(satz.GetElement(zeile, spalte)->Checked);
+            }
+        }
+        return markiert;
+    }
+
+    // Chooses the first catalogue glass whose Ug differs from the given one, and confirms.
+    static void WaehleAnderesGlas(QDialog& dialog, double altesUg, int abZeile = 0) {
+        auto& glas = dynamic_cast<TFassGlas&>(dialog);
+        TStringGrid* grid = glas.Grid();
+        for (int zeile = abZeile; zeile < glas.DatenZeilen(); ++zeile) {
+            QTableWidgetItem* ug = grid->item(zeile, TFassGlas::ColUg);
+            const double wert = QLocale().toDouble(ug->text());
+            if (ug != nullptr && std::abs(wert - altesUg) > 0.05 && wert > 0.0) {
+                grid->scrollToItem(ug);
+                QTest::mouseClick(
+                    grid->viewport(), Qt::LeftButton, {},
+                    grid->visualItemRect(grid->item(zeile, TFassGlas::ColProdukt)).center());
+                break;
+            }
+        }
+        QTest::mouseClick(glas.Bok(), Qt::LeftButton);
+    }
+};
+
+TEST_F(TfrmEditorTest, RowModeWithShiftTogglesTheWholeRowAndAPlainClickMarksOnlyTheTarget) {
+    TFassadenSatz satz = Fassade(100, 3, 2);
+    Zeige(satz);
+    ASSERT_TRUE(Editor->findChild<QWidget*>(QStringLiteral("rgpAuswahl"))->isVisible());
+
+    Modus("rbZeile");
+    KlickAuf(0, 1);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{true, true, true, false, false, false}));
+    KlickAuf(1, 0, Qt::ShiftModifier);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{true, true, true, true, true, true}));
+    KlickAuf(0, 2, Qt::ShiftModifier);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, false, true, true, true}));
+
+    Modus("rbEinzel");
+    KlickAuf(0, 2);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, true, false, false, false}));
+    KlickAuf(1, 1, Qt::ShiftModifier);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, true, false, true, false}));
+
+    Modus("rbSpalte");
+    KlickAuf(1, 0);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{true, false, false, true, false, false}));
+    EXPECT_EQ(Editor->Canvas()->AktuelleZeile(), 1);
+    EXPECT_EQ(Editor->Canvas()->AktuelleSpalte(), 0);
+}
+
+TEST_F(TfrmEditorTest, MarkedElementsAreFramedRedOnTheCanvas) {
+    TFassadenSatz satz = Fassade(100, 2, 1);
+    Zeige(satz);
+    const QImage vorher = Editor->Canvas()->Rendern();
+    KlickAuf(0, 1);
+    const QImage nachher = Editor->Canvas()->Rendern();
+    ASSERT_EQ(vorher.size(), nachher.size());
+    const QSize zelle = Editor->Canvas()->ZellenGroesse();
+    // Inside the 5-pixel band along the top of the marked field, not in the other field.
+    const QPoint imBand(zelle.width() + zelle.width() / 2, 4);
+    EXPECT_EQ(nachher.pixelColor(imBand), QColor(255, 0, 0));
+    EXPECT_NE(vorher.pixelColor(imBand), QColor(255, 0, 0));
+    EXPECT_EQ(nachher.pixelColor(zelle.width() / 2, 4), vorher.pixelColor(zelle.width() / 2, 4));
+}
+
+TEST_F(TfrmEditorTest, ElementBearbeitenNeedsExactlyOneMarkedElementAndTakesNoUndoCopy) {
+    TFassadenSatz satz = Fassade(100, 3, 2);
+    Zeige(satz);
+    struct {
+        std::vector<std::pair<int, int>> Klicks;
+        const char* Meldung;
+    } const faelle[]{{{}, "strMeldung1"}, {{{0, 0}, {1, 2}}, "strNurEinElement"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Meldung);
+        Editor->uncheckAll();
+        for (std::size_t i = 0; i < fall.Klicks.size(); ++i) {
+            KlickAuf(fall.Klicks[i].first, fall.Klicks[i].second,
+                     i == 0 ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        Responder.QueueMessageAnswer(TModalResult::OK);
+        Editor->MenuAction(C::ElementBearbeiten)->trigger();
+        ASSERT_FALSE(Responder.Messages().empty());
+        EXPECT_EQ(Responder.Messages().back().Identifier, QString::fromLatin1(fall.Meldung));
+        EXPECT_EQ(Editor->UndoCount(), 0);
+        EXPECT_FALSE(Editor->ToolAction(C::Rueckgaengig)->isEnabled());
+    }
+    EXPECT_EQ(Aenderungen, 0);
+}
+
+TEST_F(TfrmEditorTest, UndoAndRedoReplaceTheCallersRecordSizesIncluded) {
+    TFassadenSatz satz = Fenster();
+    Zeige(satz);
+    EXPECT_FALSE(Editor->ToolAction(C::Rueckgaengig)->isEnabled());
+    // New outer width in the frame dialog; the spacer dialog that follows is cancelled.
+    Responder.QueueModalAction([](QDialog& dialog) {
+        auto& rahmen = dynamic_cast<TFRfensterrahmen&>(dialog);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        rahmen.NEa->setFocus();
+        rahmen.NEa->selectAll();
+        QTest::keyClicks(rahmen.NEa, QStringLiteral("2"));
+        QTest::keyClick(rahmen.NEa, Qt::Key_Tab);
+        QTest::mouseClick(rahmen.Bok, Qt::LeftButton);
+    });
+    Responder.QueueModalAnswer(TModalResult::Cancel);
+    Editor->ToolAction(C::MarkierteRahmen)->trigger();
+    ASSERT_TRUE(Responder.Unexpected().empty()) << Responder.Unexpected().front().toStdString();
+    ASSERT_NEAR(satz.Gesamtbreite, 2.0, 1e-9);
+    const double uwBreit = satz.ErgebnisUwertGesamt;
+    EXPECT_EQ(Editor->UndoCount(), 1);
+    EXPECT_GT(Aenderungen, 0);
+
+    // The keys as typed in the editor's window.
+    Editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
+    QTest::keyClick(Editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(satz.Gesamtbreite, 1.23, 1e-9);
+    EXPECT_NEAR(satz.GetElement(1, 1)->Breite(), 1.23, 1e-9);
+    EXPECT_EQ(Editor->Datensatz(), &satz);
+    EXPECT_EQ(Editor->UndoCount(), 0);
+    EXPECT_FALSE(Editor->ToolAction(C::Rueckgaengig)->isEnabled());
+    EXPECT_TRUE(Editor->ToolAction(C::Wiederholen)->isEnabled());
+    EXPECT_EQ(Editor->NEa->Value(), 1.23);
+
+    for (const QKeyCombination taste :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
+          QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)}) {
+        QTest::keyClick(Editor.get(), taste.key(), taste.keyboardModifiers());
+        EXPECT_NEAR(satz.Gesamtbreite, 2.0, 1e-9);
+        EXPECT_DOUBLE_EQ(satz.ErgebnisUwertGesamt, uwBreit);
+        EXPECT_EQ(Editor->lblGesamtUw->text(), GesamtUText(uwBreit, UserDecimalSeparator()));
+        Editor->MenuAction(C::Rueckgaengig)->trigger();
+        EXPECT_NEAR(satz.Gesamtbreite, 1.23, 1e-9);
+    }
+    // A new change ends the redo history.
+    Editor->ToolAction(C::SprossenEntfernen)->trigger();
+    EXPECT_EQ(Editor->RedoCount(), 0);
+    EXPECT_FALSE(Editor->MenuAction(C::Wiederholen)->isEnabled());
+    // Undo with nothing left does nothing.
+    Editor->MenuAction(C::Rueckgaengig)->trigger();
+    Editor->MenuAction(C::Rueckgaengig)->trigger();
+    EXPECT_NEAR(satz.Gesamtbreite, 1.23, 1e-9);
+    EXPECT_FALSE(Editor->MenuAction(C::Rueckgaengig)->isEnabled());
+}
+
+TEST_F(TfrmEditorTest, ACancelledDialogKeepsTheRedoHistoryAndTakesNoCopy) {
+    TFassadenSatz satz = Fenster();
+    Zeige(satz);
+    Editor->ToolAction(C::SprossenEntfernen)->trigger();
+    Editor->MenuAction(C::Rueckgaengig)->trigger();
+    ASSERT_EQ(Editor->RedoCount(), 1);
+    Responder.QueueModalAnswer(TModalResult::Cancel);
+    Editor->ToolAction(C::MarkierteAbstandhalter)->trigger();
+    EXPECT_EQ(Editor->UndoCount(), 0);
+    EXPECT_EQ(Editor->RedoCount(), 1);
+}
+
+TEST_F(TfrmEditorTest, ChangingTheGlassRecalculatesAndACommandFailingHalfwayCanBeUndone) {
+    TFassadenSatz satz = Fenster();
+    Zeige(satz);
+    const double uwVorher = satz.ErgebnisUwertGesamt;
+    const double ugVorher = satz.GetElement(1, 1)->Fuellung.UWert;
+
+    // Glass from the catalogue, spacer cancelled: Uw follows the new glass.
+    Responder.QueueModalAction([&](QDialog& dialog) { WaehleAnderesGlas(dialog, ugVorher); });
+    Responder.QueueModalAnswer(TModalResult::Cancel);
+    Editor->ToolAction(C::MarkierteFuellungen)->trigger();
+    const double ugNeu = satz.GetElement(1, 1)->Fuellung.UWert;
+    ASSERT_GT(std::abs(ugNeu - ugVorher), 0.05);
+    EXPECT_GT(std::abs(satz.ErgebnisUwertGesamt - uwVorher), 1e-3);
+    EXPECT_EQ(Editor->lblGesamtUw->text(),
+              GesamtUText(satz.ErgebnisUwertGesamt, UserDecimalSeparator()));
+    EXPECT_EQ(Editor->UndoCount(), 1);
+    Editor->MenuAction(C::Rueckgaengig)->trigger();
+    EXPECT_DOUBLE_EQ(satz.GetElement(1, 1)->Fuellung.UWert, ugVorher);
+    EXPECT_DOUBLE_EQ(satz.ErgebnisUwertGesamt, uwVorher);
+
+    // The same change, but the spacer step fails after the glass was written.
+    Responder.QueueModalAction([&](QDialog& dialog) { WaehleAnderesGlas(dialog, ugVorher); });
+    Responder.QueueModalAction([](QDialog&) { throw std::runtime_error("spacer step failed"); });
+    Aenderungen = 0;
+    Editor->ToolAction(C::MarkierteFuellungen)->trigger();
+    Psi->hide();
+    EXPECT_DOUBLE_EQ(satz.GetElement(1, 1)->Fuellung.UWert, ugNeu);
+    EXPECT_EQ(Editor->UndoCount(), 1);
+    EXPECT_GT(Aenderungen, 0);
+    Editor->MenuAction(C::Rueckgaengig)->trigger();
+    EXPECT_DOUBLE_EQ(satz.GetElement(1, 1)->Fuellung.UWert, ugVorher);
+    EXPECT_DOUBLE_EQ(satz.ErgebnisUwertGesamt, uwVorher);
+}
+
+TEST_F(TfrmEditorTest, FacadeInfillOfMarkedFieldsChangesOnlyThoseFields) {
+    TFassadenSatz satz = Fassade(100, 3, 2);
+    Zeige(satz);
+    // The infill dialog was last used by the window assistant.
+    FassGlas->lblSonder = QStringLiteral("einzel");
+    KlickAuf(1, 1);
+    // Not the catalogue's first glass, which is the facade's standard.
+    ASSERT_EQ(satz.StandardMaterial, 1);
+    Responder.QueueModalAction([](QDialog& dialog) { WaehleAnderesGlas(dialog, 1.1, 1); });
+    Editor->MenuAction(C::MarkierteFuellungen)->trigger();
+    for (int zeile = 1; zeile <= 2; ++zeile) {
+        for (int spalte = 1; spalte <= 3; ++spalte) {
+            const TElement* element = satz.GetElement(zeile, spalte);
+            const bool geaendert = zeile == 2 && spalte == 2;
+            EXPECT_EQ(std::abs(element->Fuellung.UWert - 1.1) > 0.05, geaendert)
+                << zeile << "," << spalte;
+            EXPECT_EQ(element->ElementZeichnen, geaendert);
+            EXPECT_FALSE(element->Checked);
+        }
+    }
+    EXPECT_EQ(Editor->UndoCount(), 1);
+}
+
+TEST_F(TfrmEditorTest, ViewFollowsTheRecord) {
+    struct {
+        TFassadenSatz Satz;
+        const char* Caption;
+        const char* UCaption;
+        bool Panel;
+    } faelle[]{{Fenster(), "strEditorCaptionEinzel", "strUw", true},
+               {Fassade(100, 1, 1), "strEditorCaptionEinzel", "strUw", true},
+               {Fassade(200, 3, 2), "strEditorCaptionFassade", "strUcw", false}};
+    for (auto& fall : faelle) {
+        SCOPED_TRACE(fall.Caption);
+        Zeige(fall.Satz);
+        EXPECT_EQ(Editor->windowTitle(), Msg(QString::fromLatin1(fall.Caption)));
+        EXPECT_EQ(Editor->LucwCaption->text(), Msg(QString::fromLatin1(fall.UCaption)));
+        EXPECT_EQ(Editor->FensterPanel->isVisible(), fall.Panel);
+        Editor->close();
+    }
+}
+
+TEST_F(TfrmEditorTest, CanvasFitsTheWindowAndRemembersTheEditorSize) {
+    TFassadenSatz satz = Fassade(100, 10, 10);
+    Zeige(satz);
+    TEditorCanvas* canvas = Editor->Canvas();
+    const QSize sicht = canvas->maximumViewportSize();
+    const QSize inhalt(canvas->Spalten() * canvas->ZellenGroesse().width(),
+                       canvas->Zeilen() * canvas->ZellenGroesse().height());
+    EXPECT_LE(inhalt.width(), sicht.width() + canvas->Spalten());
+    EXPECT_LE(inhalt.height(), sicht.height() + canvas->Zeilen());
+    EXPECT_TRUE(inhalt.width() >= sicht.width() * 0.9 || inhalt.height() >= sicht.height() * 0.9);
+
+    Editor->resize(700, 500);
+    const QSize gewaehlt = Editor->size();
+    Editor->close();
+    Editor->show();
+    EXPECT_EQ(Editor->size(), gewaehlt);
+    EXPECT_EQ(gewaehlt.width(), 700);
+}
+
+} // namespace
+} // namespace vitrano
+
+namespace vitrano {
+namespace {
+
+class TfrmEditorRecordsTest : public test::EditorTest {};
+
+// A damaged file may declare a grid far larger than the elements it holds: the editor shows
+// no picture, and neither showing nor marking nor a command walks the declared grid.
+TEST_F(TfrmEditorRecordsTest, ADamagedGridIsShownWithoutPictureAndCommandsStayWithinTheElements) {
+    TFassadenSatz satz = test::Fassade(100, 2, 1);
+    satz.AnzahlHorizontal = 1000000;
+    satz.AnzahlVertikal = 1000000;
+    satz.Elemente.GetItem(0).Checked = true;
+    Zeige(satz);
+    EXPECT_TRUE(Editor->Canvas()->ZellenGroesse().isEmpty());
+    EXPECT_FALSE(Editor->Canvas()->Rendern().isNull());
+    Editor->AllePsiWerteAktualisieren();
+    Editor->RunCommand(TEditorCommand::SprossenEntfernen);
+    Editor->MenuAction(TEditorCommand::Rueckgaengig)->trigger();
+    EXPECT_EQ(satz.Elemente.Count(), 2);
+    EXPECT_EQ(satz.AnzahlHorizontal, 1000000);
+}
+
+// The glass-edge psi of every side comes from the tables for the side's frame, the element's
+// spacer and glass; elements without a known spacer and facades of methods 200 and 300 keep
+// their values.
+TEST_F(TfrmEditorRecordsTest, PsiRefreshTakesEachSideFromTheTables) {
+    struct {
+        int Methode;
+        int Abstandhalter;
+        bool Erneuert;
+    } const faelle[]{
+        {100, 1, true}, {100, 0, false}, {100, 999, false}, {200, 1, false}, {300, 1, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.Methode) + "/" + std::to_string(fall.Abstandhalter));
+        TFassadenSatz satz = test::Fassade(fall.Methode, 2, 2);
+        for (TElement& element : satz.Elemente) {
+            element.Rahmen.Abstandshalter = fall.Abstandhalter;
+            element.Rahmen.PSIInnen.Oben = 0.5;
+            element.Rahmen.UWerte.Links = 1.0;
+        }
+        Editor->SetDatensatz(&satz);
+        Editor->AllePsiWerteAktualisieren();
+        for (const TElement& element : satz.Elemente) {
+            const t_satzdaten& tabellen = Satzdaten();
+            if (fall.Erneuert) {
+                EXPECT_DOUBLE_EQ(element.Rahmen.PSIInnen.Oben,
+                                 tabellen.PsiRahmenGlas(1, 1, 2.0, 1.1));
+                EXPECT_DOUBLE_EQ(element.Rahmen.PSIInnen.Links,
+                                 tabellen.PsiRahmenGlas(1, 1, 1.0, 1.1));
+            } else {
+                EXPECT_DOUBLE_EQ(element.Rahmen.PSIInnen.Oben, 0.5);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vitrano
