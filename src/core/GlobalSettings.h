@@ -43,6 +43,9 @@ struct TGlobalSettings {
 
     // True while dialogs run as steps of an assistant chain, false when opened from the editor.
     bool InAssistant = true;
+    // Whether the main window looks for program and data updates on the network at its first
+    // show; only the program itself sets it (tests and screenshots stay offline).
+    bool UpdateChecks = false;
     // True while a window is inserted into a facade field.
     bool InsertingWindow = false;
     // True from the facade-assistant button until the profile dialog has cleared its inputs.

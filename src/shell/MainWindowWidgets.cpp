@@ -3,6 +3,7 @@
 #include "core/GlobalSettings.h"
 #include "shell/ContactData.h"
 #include "ui/common/ExternalLinks.h"
+#include "ui/update/TProgramUpdatePanel.h"
 
 #include <QAction>
 #include <QFrame>
@@ -103,7 +104,7 @@ void BuildUpdateLines(QWidget* parent, QVBoxLayout* column, TMainWindowWidgets& 
     w.lblError->setStyleSheet(QStringLiteral("color: red;"));
     w.lblError->hide();
     column->addWidget(w.lblError);
-    w.pnlProgramUpdate = Named(new QFrame(parent), "ProgramUpdatePanel");
+    w.pnlProgramUpdate = new TProgramUpdatePanel(parent);
     w.pnlProgramUpdate->hide();
     column->addWidget(w.pnlProgramUpdate);
     w.pnlDatUpdate = Named(new QFrame(parent), "pnlDatUpdate");
@@ -111,9 +112,11 @@ void BuildUpdateLines(QWidget* parent, QVBoxLayout* column, TMainWindowWidgets& 
     line->addWidget(
         Named(new QLabel(QStringLiteral("Dataupdate available"), w.pnlDatUpdate), "lblDatUpdate"));
     w.pbDatUpdate = Named(new QProgressBar(w.pnlDatUpdate), "pbDatUpdate");
+    w.pbDatUpdate->setTextVisible(false);
     line->addWidget(w.pbDatUpdate);
     w.sbDatUpdate = Named(new QPushButton(QStringLiteral("Update"), w.pnlDatUpdate), "sbDatUpdate");
     w.sbDatUpdate->setToolTip(QStringLiteral("Install update"));
+    w.sbDatUpdate->setEnabled(false);
     line->addWidget(w.sbDatUpdate);
     w.pnlDatUpdate->hide();
     column->addWidget(w.pnlDatUpdate);

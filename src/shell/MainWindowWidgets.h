@@ -9,6 +9,8 @@ class QAction;
 
 namespace vitrano {
 
+class TProgramUpdatePanel;
+
 // The widgets of the main window, laid out as designed (German captions; the window translates
 // itself afterwards). They are owned by the window.
 struct TMainWindowWidgets {
@@ -21,7 +23,7 @@ struct TMainWindowWidgets {
     QLabel* imgPartner[2] = {};
 
     QLabel* lblError = nullptr;
-    QFrame* pnlProgramUpdate = nullptr;
+    TProgramUpdatePanel* pnlProgramUpdate = nullptr;
     QFrame* pnlDatUpdate = nullptr;
     QProgressBar* pbDatUpdate = nullptr;
     QPushButton* sbDatUpdate = nullptr;

@@ -6,6 +6,8 @@
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/update/TFROnlineInfoDialog.h"
+#include "ui/update/TProgramUpdatePanel.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRfensterPsi.h"
@@ -14,6 +16,7 @@
 #include "ui/window/TFRinfoPSI.h"
 #include "ui/window/TFassGlas.h"
 #include "ui/window/TfrPsi.h"
+#include "update/UpdateFeed.h"
 
 #include <functional>
 #include <utility>
@@ -76,6 +79,20 @@ void NeuesFensterFuerEditor(TFassadenSatz& satz) {
     satz.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
 }
 
+// A feed announcing a newer version with release notes, for the update screenshots.
+QByteArray UpdateFeedBeispiel() {
+    return QStringLiteral(
+               "<rss><channel><item><description>Vitrano</description><version>9.0</version>"
+               "<link>https://updates.example.org/update.zip</link>"
+               "<infotexte deu=\"Neu in Version 9.0\" eng=\"New in version 9.0\" "
+               "url=\"https://www.example.org/neu\">"
+               "<t deu=\"Schnellere Bilder im Editor\" eng=\"Faster pictures in the editor\" "
+               "url=\"https://www.example.org/bilder\"/>"
+               "<t deu=\"Französische Oberfläche\" eng=\"French interface\"/>"
+               "</infotexte></item></channel></rss>")
+        .toUtf8();
+}
+
 template <class TForm>
 QWidget* MakeOwned(Tfmain& main, std::unique_ptr<QWidget>& owned) {
     owned = std::make_unique<TForm>(&main);
@@ -87,6 +104,21 @@ using TFormMaker = std::function<QWidget*(Tfmain& mainWindow, std::unique_ptr<QW
 const std::vector<std::pair<QString, TFormMaker>>& Forms() {
     static const std::vector<std::pair<QString, TFormMaker>> forms = {
         {QStringLiteral("Tfmain"), [](Tfmain& main, std::unique_ptr<QWidget>&) { return &main; }},
+        {QStringLiteral("Tfmain.updates"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             // Both update lines as they appear when the server has something newer.
+             main.ProgramUpdatePanel().FeedAuswerten(UpdateFeedBeispiel());
+             main.ProgramUpdatePanel().show();
+             main.findChild<QWidget*>(QStringLiteral("pnlDatUpdate"))->show();
+             return &main;
+         }},
+        {QStringLiteral("TFROnlineInfoDialog"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             auto dialog = std::make_unique<TFROnlineInfoDialog>(&main);
+             dialog->SetData(ReadUpdateFeed(UpdateFeedBeispiel())->Notes);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
         {QStringLiteral("TFRSprache"),
          [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* { return &main.Sprache(); }},
         {QStringLiteral("TInfoBox"),

@@ -13,9 +13,11 @@
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/update/TProgramUpdatePanel.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"
+#include "update/DownloadQueue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 
 namespace vitrano {
@@ -93,6 +96,14 @@ void Tfmain::ConnectButtons() {
     connectButton(w.ButtonSprache_AGS, &Tfmain::ButtonSprache_AGSClick);
     connectButton(w.BEnde, &Tfmain::BEndeClick);
     connectButton(w.bEditSystemdata, &Tfmain::bEditSystemdataClick);
+    connectButton(w.sbDatUpdate, &Tfmain::sbDatUpdateClick);
+    connect(w.pnlProgramUpdate, &TProgramUpdatePanel::OnlineCheckFinished, this,
+            [&w](bool available) {
+                if (available) {
+                    w.pnlProgramUpdate->show();
+                }
+            });
+    connect(w.pnlProgramUpdate, &TProgramUpdatePanel::QuitRequested, this, [this] { close(); });
     connect(w.AHilfe, &QAction::triggered, this, &Tfmain::AHilfeExecute);
 
     for (int i = 0; i < 2; ++i) {
@@ -115,6 +126,7 @@ void Tfmain::FormShow() {
     if (FFirstShow) {
         settings.DataUpdateUrl =
             DataUpdateUrl(settings.Edition, settings.WebServerHost, settings.LanguageFolder);
+        StartUpdateChecks();
     }
 
     const TMainButtonStates states = ButtonStatesFor(FProjectKind);

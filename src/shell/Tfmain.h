@@ -5,16 +5,22 @@
 #include "core/WESDatensatz.h"
 #include "shell/MainWindowDialogs.h"
 #include "ui/common/DialogSeam.h"
+#include "update/DatUpdate.h"
 
 #include <QMainWindow>
 
 class QFileDialog;
 class QLabel;
+class QNetworkAccessManager;
 class QPushButton;
 
 namespace vitrano {
 
+class TConnectionTest;
+class TDatUpdate;
+class TDownloadQueue;
 class TFRSprache;
+class TProgramUpdatePanel;
 class TFRfensterPsi;
 class TFRfensterrahmen;
 class TFassGlas;
@@ -73,6 +79,13 @@ public:
     void AHilfeExecute();
     void BEndeClick();
     void bEditSystemdataClick();
+    // Installs the offered data update (the button of the data-update line).
+    void sbDatUpdateClick();
+    // The connection test ended: with a connection the update checks start.
+    void NetCheckThreadFinished(bool reachable);
+    // The eleven table files have arrived or failed: offers them when they are newer.
+    void DatUpdateDownloadsEnded();
+    TProgramUpdatePanel& ProgramUpdatePanel();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,6 +128,9 @@ private:
     // Loads the file and the psi tables of its kind.
     bool OpenWithTables(const QString& fileName);
 
+    void StartUpdateChecks();
+    void ClearDataUpdate();
+
     std::unique_ptr<TMainWindowWidgets> FWidgets;
     std::unique_ptr<QFileDialog> FDlgSave;
     std::unique_ptr<TFRSprache> FSprache;
@@ -127,6 +143,11 @@ private:
     QString FProjectKind;
     bool FProjectSaved = true;
     bool FFirstShow = true;
+    std::unique_ptr<QNetworkAccessManager> FNetwork;
+    std::unique_ptr<TConnectionTest> FNetCheck;
+    std::unique_ptr<TDownloadQueue> FDataDownloads;
+    std::unique_ptr<TDatUpdate> datUpdate;
+    TTableUpdates FUpdates;
     bool FCloseConfirmed = false;
     // The running assistant's record already became the project at its editor step.
     bool FAssistantHandedOver = false;

@@ -84,6 +84,7 @@ int main(int argc, char* argv[]) {
     if (!options.Screenshot.isEmpty()) {
         return TakeScreenshot(mainWindow, options);
     }
+    vitrano::GlobalSettings().UpdateChecks = true;
     mainWindow.showMaximized();
     if (!options.File.isEmpty()) {
         mainWindow.OpenFileAtStart(options.File);

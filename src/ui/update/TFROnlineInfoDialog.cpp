@@ -36,12 +36,10 @@ TFROnlineInfoDialog::TFROnlineInfoDialog(QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { done(static_cast<int>(TModalResult::OK)); });
     OnClick(FHeading, [this] { OpenLink(FNotes.Kopf.Link()); });
-    connect(FList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        OpenLink(item->data(Qt::UserRole).toString());
-    });
-    connect(FList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        OpenLink(item->data(Qt::UserRole).toString());
-    });
+    connect(FList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { OpenLink(item->data(Qt::UserRole).toString()); });
+    connect(FList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { OpenLink(item->data(Qt::UserRole).toString()); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FHeading);
     layout->addWidget(FList, 1);

@@ -75,6 +75,7 @@ TProgramUpdatePanel::TProgramUpdatePanel(QWidget* parent)
     layout->setContentsMargins(4, 2, 0, 2);
     layout->addLayout(left, 1);
     layout->addWidget(FStrip);
+    SetHints();
     connect(FDownload, &QToolButton::clicked, this, [this] { DownloadClick(); });
     connect(FInfo, &QToolButton::clicked, this, [this] { InfoClick(); });
     connect(FFeedDownload.get(), &TDownloadQueue::Arrived, this,
@@ -100,6 +101,16 @@ TProgramUpdatePanel::TProgramUpdatePanel(QWidget* parent)
 
 TProgramUpdatePanel::~TProgramUpdatePanel() {
     Disconnect();
+}
+
+// The buttons show pictures only: their hints are also their names for screen readers.
+void TProgramUpdatePanel::SetHints() {
+    for (const auto& [button, hint] :
+         {std::pair{FDownload, Text("Download update", "Update herunterladen")},
+          std::pair{FInfo, Text("Update information", "Versionshinweise")}}) {
+        button->setToolTip(hint);
+        button->setAccessibleName(hint);
+    }
 }
 
 QString TProgramUpdatePanel::Text(const char* english, const char* german) const {
@@ -129,8 +140,7 @@ void TProgramUpdatePanel::FeedAuswerten(const QByteArray& feed) {
     FDownload->hide();
     FInfo->hide();
     FMessage->clear();
-    FDownload->setToolTip(Text("Download update", "Update herunterladen"));
-    FInfo->setToolTip(Text("Update information", "Versionshinweise"));
+    SetHints();
     FFeed = ReadUpdateFeed(feed);
     if (!FFeed) {
         Q_EMIT OnlineCheckFinished(false);
@@ -221,10 +231,10 @@ void TProgramUpdatePanel::ArchiveArrived(const QByteArray& archive) {
     }
     const QFileInfo setup(QDir(DownloadPath).filePath(ExecuteFile));
     // Only a setup program that came with this archive, as a plain file of the folder.
-    const bool inFolder =
-        unpacked.Files.contains(ExecuteFile) && setup.isFile() && !setup.isSymLink() &&
-        QFileInfo(setup.absolutePath()).canonicalFilePath() ==
-            QFileInfo(DownloadPath).canonicalFilePath();
+    const bool inFolder = unpacked.Files.contains(ExecuteFile) && setup.isFile() &&
+                          !setup.isSymLink() &&
+                          QFileInfo(setup.absolutePath()).canonicalFilePath() ==
+                              QFileInfo(DownloadPath).canonicalFilePath();
     if (!inFolder) {
         return;
     }

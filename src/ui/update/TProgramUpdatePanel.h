@@ -34,13 +34,13 @@ public:
     void SetFeedUrl(const QString& url);
     const QString& FeedUrl() const { return FFeedUrl; }
 
-    QString DownloadPath;                               // folder of the archive, ends with '/'
-    QString CurrentVersion = QStringLiteral("1.00");    // the installed version
+    QString DownloadPath;                            // folder of the archive, ends with '/'
+    QString CurrentVersion = QStringLiteral("1.00"); // the installed version
     int CurrentProgrammKenner = 0;
-    QString ExecuteFile = QStringLiteral("Setup.exe");  // started after unpacking
+    QString ExecuteFile = QStringLiteral("Setup.exe"); // started after unpacking
     bool EnglischVerwenden = false;
     bool AutoExecute = true;
-    TStarter Starter;                                   // default: StartProgramFile
+    TStarter Starter; // default: StartProgramFile
 
     // Starts reading the feed; empty, or "Could not connect to internet" when it cannot start.
     QString CheckForUpdate();
@@ -78,6 +78,7 @@ private:
     QString Text(const char* english, const char* german) const;
     QString ArchiveTarget();
     void ResetButtons();
+    void SetHints();
 
     QString FFeedUrl;
     std::optional<TUpdateFeed> FFeed;

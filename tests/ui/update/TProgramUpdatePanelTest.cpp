@@ -23,19 +23,19 @@
 namespace vitrano {
 namespace {
 
-QByteArray FeedWith(const QString& version, const QString& notes, const QString& link =
-                                                                      QStringLiteral(
-                                                                          "https://updates.example.org/update.zip")) {
+QByteArray
+FeedWith(const QString& version, const QString& notes,
+         const QString& link = QStringLiteral("https://updates.example.org/update.zip")) {
     return QStringLiteral("<rss><channel><item><description>Vitrano</description>"
                           "<link>%1</link><version>%2</version>%3</item></channel></rss>")
         .arg(link, version, notes)
         .toUtf8();
 }
 
-const QString TwoNotes = QStringLiteral(
-    "<infotexte deu=\"Neu in 5.6\" eng=\"\" url=\"https://example.org/neu\">"
-    "<t deu=\"Schnellere Bilder\" eng=\"\" url=\"https://example.org/bilder\"/>"
-    "<t deu=\"Französisch\" eng=\"French\"/></infotexte>");
+const QString TwoNotes =
+    QStringLiteral("<infotexte deu=\"Neu in 5.6\" eng=\"\" url=\"https://example.org/neu\">"
+                   "<t deu=\"Schnellere Bilder\" eng=\"\" url=\"https://example.org/bilder\"/>"
+                   "<t deu=\"Französisch\" eng=\"French\"/></infotexte>");
 
 class ProgramUpdatePanel : public testing::Test {
 protected:
@@ -150,8 +150,9 @@ TEST_F(ProgramUpdatePanel, AskedBeforeTheSetupProgramOfTheArchiveStarts) {
     }
     EXPECT_TRUE(Responder.Unexpected().empty());
     const TMessageRequest& question = Responder.Messages().front();
-    EXPECT_EQ(question.Text,
-              QStringLiteral("Update heruntergeladen.\r\n\r\nWollen Sie das Update jetzt installieren?"));
+    EXPECT_EQ(
+        question.Text,
+        QStringLiteral("Update heruntergeladen.\r\n\r\nWollen Sie das Update jetzt installieren?"));
     // The refused archive says why in the message line.
     EXPECT_FALSE(Panel.MessageLine()->text().isEmpty());
 }

@@ -1,0 +1,133 @@
+// The main window's update checks: at the first show a connection test, then the program
+// update feed (the update panel) and the eleven reference tables (the data-update line).
+
+#include "core/GlobalSettings.h"
+#include "core/WebAddresses.h"
+#include "l10n/FRStringResource.h"
+#include "refdata/PsiTabellenLaden.h"
+#include "shell/IgnoringErrors.h"
+#include "shell/MainWindowWidgets.h"
+#include "shell/TFRSprache.h"
+#include "shell/Tfmain.h"
+#include "ui/update/TProgramUpdatePanel.h"
+#include "update/DownloadQueue.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace vitrano {
+
+TProgramUpdatePanel& Tfmain::ProgramUpdatePanel() {
+    return *FWidgets->pnlProgramUpdate;
+}
+
+void Tfmain::StartUpdateChecks() {
+    TGlobalSettings& settings = GlobalSettings();
+    TProgramUpdatePanel& panel = ProgramUpdatePanel();
+    panel.DownloadPath = settings.UpdateFolder;
+    panel.CurrentVersion = settings.ProgramVersion;
+    panel.SetFeedUrl(UpdateFeedUrl(settings.Edition, settings.WebServerHost));
+    // The panel speaks German or English; every other interface language reads English.
+    panel.EnglischVerwenden = Msg(u"Lja") != u"Ja";
+    if (!settings.UpdateChecks) {
+        return;
+    }
+    FNetwork = std::make_unique<QNetworkAccessManager>();
+    FNetCheck = std::make_unique<TConnectionTest>(*FNetwork);
+    connect(FNetCheck.get(), &TConnectionTest::Finished, this,
+            [this](bool reachable) { NetCheckThreadFinished(reachable); });
+    FNetCheck->Start(ConnectionTestUrl());
+}
+
+void Tfmain::NetCheckThreadFinished(bool reachable) {
+    IgnoringErrors([&] {
+        if (!reachable) {
+            FWidgets->lblError->setText(Msg(u"lInternet"));
+            FWidgets->lblError->show();
+            return;
+        }
+        ProgramUpdatePanel().CheckForUpdate();
+        if (!FNetwork) {
+            FNetwork = std::make_unique<QNetworkAccessManager>();
+        }
+        datUpdate = std::make_unique<TDatUpdate>(GlobalSettings().DataUpdateUrl);
+        FDataDownloads = std::make_unique<TDownloadQueue>(*FNetwork);
+        connect(FDataDownloads.get(), &TDownloadQueue::Progress, this,
+                [this](const QString&, qint64, qint64 total) {
+                    QProgressBar* bar = FWidgets->pbDatUpdate;
+                    bar->setMaximum(static_cast<int>(std::clamp<qint64>(total, 1, INT_MAX)));
+                    bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+                });
+        connect(FDataDownloads.get(), &TDownloadQueue::Arrived, this,
+                [this](const QString& url, const QByteArray& content) {
+                    datUpdate->AddStream(url, content);
+                });
+        connect(FDataDownloads.get(), &TDownloadQueue::AllEnded, this,
+                [this] { DatUpdateDownloadsEnded(); });
+        QStringList urls;
+        for (int i = 0; i < datUpdate->GetCount(); ++i) {
+            urls << datUpdate->GetURL(i);
+        }
+        FDataDownloads->Fetch(urls);
+    });
+}
+
+void Tfmain::DatUpdateDownloadsEnded() {
+    IgnoringErrors([&] {
+        const TGlobalSettings& settings = GlobalSettings();
+        const TTableVersions installed =
+            TDatUpdate::InstalledVersions(settings.ProgramFolder + settings.LanguageFolder);
+        if (datUpdate && datUpdate->CheckVersions(installed, FUpdates)) {
+            FWidgets->pnlDatUpdate->show();
+            FWidgets->sbDatUpdate->setEnabled(true);
+            FWidgets->pbDatUpdate->setValue(0);
+        } else {
+            ClearDataUpdate();
+        }
+    });
+}
+
+void Tfmain::ClearDataUpdate() {
+    FWidgets->pnlDatUpdate->hide();
+    FWidgets->pbDatUpdate->setValue(0);
+    FWidgets->sbDatUpdate->setEnabled(false);
+    FUpdates.clear();
+    datUpdate.reset();
+}
+
+void Tfmain::sbDatUpdateClick() {
+    IgnoringErrors([&] {
+        if (FUpdates.empty()) {
+            return;
+        }
+        const TModalResult answer = TDialogSeam::ShowMessage(
+            QStringLiteral("strDatenupdate"),
+            QString::fromUtf8("Datenupdates sind verfügbar.\r\nMöchten Sie diese installieren?"),
+            TMessageKind::Information, {TModalResult::Yes, TModalResult::No});
+        if (answer != TModalResult::Yes) {
+            return;
+        }
+        QProgressBar* bar = FWidgets->pbDatUpdate;
+        bar->setValue(bar->maximum());
+        const TGlobalSettings& settings = GlobalSettings();
+        const TInstallResult installed =
+            TDatUpdate::InstallUpdates(FUpdates, settings.ProgramFolder + settings.LanguageFolder);
+        ClearDataUpdate();
+        if (!installed.Ok) {
+            // The tables are as they were before; the user learns why nothing changed.
+            TDialogSeam::ShowMessage(QStringLiteral("strDatenupdateFehler"), installed.Error,
+                                     TMessageKind::Error);
+            return;
+        }
+        PsiTabellenLaden(FDatei.Fassade);
+        // As after a change of language: the window asks about an unsaved project first.
+        if (TFRSprache::RestartProgram()) {
+            TFRSprache::RestartProgram()();
+        }
+    });
+}
+
+} // namespace vitrano
