@@ -12,6 +12,8 @@
 #include "ui/common/ExternalLinks.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/rating/TFRAirLeakage.h"
+#include "ui/rating/TFWERAssistent.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"
@@ -44,6 +46,7 @@ Tfmain::Tfmain(QWidget* parent)
     // The language dialog is created with the main window; it sets the language folder.
     FSprache = std::make_unique<TFRSprache>(this);
     CreateWindowAssistantDialogs();
+    CreateRatingDialogs();
 }
 
 Tfmain::~Tfmain() {

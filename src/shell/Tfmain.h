@@ -14,7 +14,9 @@ class QPushButton;
 
 namespace vitrano {
 
+class TFRAirLeakage;
 class TFRSprache;
+class TFWERAssistent;
 class TFRfensterPsi;
 class TFRfensterrahmen;
 class TFassGlas;
@@ -98,6 +100,9 @@ private:
     TModalResult ShowFassGlas(TFassadenSatz& satz);
     void TakeFinishedAssistant(TFassadenSatz& neu, const QString& kind);
     void CreateWindowAssistantDialogs();
+    // The energy rating's own dialogs: its first step, the air-leakage step of the window chain
+    // and the window-system data editor.
+    void CreateRatingDialogs();
     // The window assistant's dialogs as a new project finds them (New).
     void ResetWindowAssistantDialogs();
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables
@@ -112,6 +117,8 @@ private:
     std::unique_ptr<TFRfensterPsi> FFensterPsi;
     std::unique_ptr<TFRfensterrahmen> FFensterrahmen;
     std::unique_ptr<TFassGlas> FFassGlas;
+    std::unique_ptr<TFWERAssistent> FWERAssistent;
+    std::unique_ptr<TFRAirLeakage> FAirLeakage;
     TMainWindowDialogs FDialogs;
     TWESDatensatz FWESDatei;
     QString FProjectKind;

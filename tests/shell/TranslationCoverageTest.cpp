@@ -5,12 +5,20 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/rating/TFRAirLeakage.h"
+#include "ui/rating/TFWERAssistent.h"
+#include "ui/rating/TFWERatingTable.h"
+#include "ui/rating/TFrEditSystemdata.h"
+#include "ui/rating/TFrameWERDetails.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
+#include "ui/window/TFRMeldungSprossen.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFRfenstertyp.h"
 #include "ui/window/TFRinfoPSI.h"
+#include "ui/window/TFRsprossen.h"
+#include "ui/window/TFRverschraubung.h"
 #include "ui/window/TFassGlas.h"
 #include "ui/window/TfrPsi.h"
 
@@ -58,6 +66,14 @@ protected:
             TFassGlas glas(&window);
             glas.SetAssistentSchritt(true);
             glas.show();
+            TFRsprossen sprossen(&window);
+            TFRMeldungSprossen meldungSprossen(&window);
+            TFRverschraubung verschraubung(&window);
+            TFWERAssistent werAssistent(&window);
+            TFRAirLeakage airLeakage(&window);
+            TFWERatingTable ratingTable(&window);
+            TFrameWERDetails werDetails(&window);
+            TFrEditSystemdata systemdata(&window);
         }
 
         const TGlobalSettings& settings = GlobalSettings();

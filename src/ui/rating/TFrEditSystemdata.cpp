@@ -123,6 +123,7 @@ void TFrEditSystemdata::BuildWidgets() {
     tvHersteller->setAccessibleName(QStringLiteral("Hersteller / Systeme"));
     tvHersteller->setHeaderHidden(true);
     tvHersteller->setColumnCount(1);
+    tvHersteller->setHeaderLabels({QStringLiteral("Hersteller / Systeme")});
     tvHersteller->setEditTriggers(QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::SelectedClicked |
                                   QAbstractItemView::DoubleClicked);

@@ -59,10 +59,11 @@ TFRsprossen::TFRsprossen(t_satzdaten& tabellen, QWidget* parent)
     setWindowTitle(QStringLiteral("Sprossen"));
     BuildWidgets();
     ConnectWidgets();
+    UebersetzeForm(this);
+    // The bar materials are names from the tables, no captions: filled after the translation.
     SetSprossenInnen(FTabellen.Namen(TPsiTabelle::SprossenInnen));
     SetSprossenVerdeckt(FTabellen.Namen(TPsiTabelle::SprossenVerdeckt));
     TypChange();
-    UebersetzeForm(this);
 }
 
 void TFRsprossen::BuildWidgets() {
