@@ -93,6 +93,11 @@ void WriteRating(TJsonWriter& json, const TFassadenSatz& satz) {
     json.Number(QStringLiteral("EnergyIndex"), energyIndex);
     json.Integer(QStringLiteral("Index"), band.Index);
     json.String(QStringLiteral("Letter"), band.Letter);
+    json.String(QStringLiteral("BandText"), band.BandText);
+    // The row the rating table marks (2 for "A" to 8 for "G"); -1 where the table shows no
+    // rating because the rating cannot be computed, e.g. for a window without area.
+    const TRatingBand shown = RatingForIndex(RatingIndexOf(satz));
+    json.Integer(QStringLiteral("TableRow"), shown.Band >= 0 ? shown.Band + 2 : -1);
     json.EndObject();
 }
 

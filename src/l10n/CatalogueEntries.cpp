@@ -321,6 +321,10 @@ constexpr TCatalogueEntry AddedEntries[] = {
                     u"Die Spracheinstellung konnte nicht gespeichert werden."},
     TCatalogueEntry{u"strDateiNichtGeoeffnet", u"Die Datei konnte nicht geöffnet werden."},
     TCatalogueEntry{u"strDateiErsetzen", u"Die Datei existiert bereits. Soll sie ersetzt werden?"},
+    TCatalogueEntry{u"strErstHersteller", u"Erst einen Hersteller auswählen!"},
+    TCatalogueEntry{u"strEintragLoeschen", u"Ausgewählten Eintrag löschen?"},
+    TCatalogueEntry{u"strSystemdatenSpeichern",
+                    u"Die Systemdaten wurden geändert. Sollen die Änderungen gespeichert werden?"},
 };
 
 } // namespace

@@ -132,4 +132,20 @@ TRatingBand RatingForEnergyIndex(double energyIndex) {
     return RatingForIndex(RatingIndex(energyIndex));
 }
 
+std::optional<double> RatedEnergyIndex(const TFassadenSatz& satz) {
+    if (!satz.IsEnergyRating()) {
+        return std::nullopt;
+    }
+    const double loss = satz.Airleakage * LeakageFactor * satz.OpeningLightLength;
+    if (!PerWindowArea(satz, loss) || !WindowGValue(satz, 0.01)) {
+        return std::nullopt;
+    }
+    return GetBFRCRating(satz);
+}
+
+int RatingIndexOf(const TFassadenSatz& satz) {
+    const std::optional<double> energyIndex = RatedEnergyIndex(satz);
+    return energyIndex ? RatingIndex(*energyIndex) : NoRatingIndex;
+}
+
 } // namespace vitrano

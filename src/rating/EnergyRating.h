@@ -3,6 +3,7 @@
 #include "core/FassadenSatz.h"
 
 #include <QString>
+#include <optional>
 
 namespace vitrano {
 
@@ -26,6 +27,11 @@ double GetBFRCRating(const TFassadenSatz& satz);
 // the calculation fails.
 double GetGwWER(const TFassadenSatz& satz);
 
+// Energy index of a rated window whose rating can be computed. Nothing for a record that is not
+// rated, and nothing where the L-factor or the solar factor cannot be computed (a window area
+// that counts as zero, no infill): their fallback of 1 would give an index that rates nothing.
+std::optional<double> RatedEnergyIndex(const TFassadenSatz& satz);
+
 // Index that marks "no rating"; every index at or above it is not rated.
 inline constexpr int NoRatingIndex = 500000;
 
@@ -43,5 +49,8 @@ int RatingIndex(double energyIndex);
 TRatingBand RatingForIndex(int index);
 // Letter band of an energy index: RatingForIndex(RatingIndex(energyIndex)).
 TRatingBand RatingForEnergyIndex(double energyIndex);
+// The rating index of a record as the rating table shows it: NoRatingIndex without a
+// RatedEnergyIndex.
+int RatingIndexOf(const TFassadenSatz& satz);
 
 } // namespace vitrano

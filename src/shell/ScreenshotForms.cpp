@@ -6,14 +6,22 @@
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/rating/TFRAirLeakage.h"
+#include "ui/rating/TFWERAssistent.h"
+#include "ui/rating/TFWERatingTable.h"
+#include "ui/rating/TFrEditSystemdata.h"
+#include "ui/rating/TFrameWERDetails.h"
 #include "ui/update/TFROnlineInfoDialog.h"
 #include "ui/update/TProgramUpdatePanel.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
+#include "ui/window/TFRMeldungSprossen.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFRfenstertyp.h"
 #include "ui/window/TFRinfoPSI.h"
+#include "ui/window/TFRsprossen.h"
+#include "ui/window/TFRverschraubung.h"
 #include "ui/window/TFassGlas.h"
 #include "ui/window/TfrPsi.h"
 #include "update/UpdateFeed.h"
@@ -91,6 +99,23 @@ QByteArray UpdateFeedBeispiel() {
                "<t deu=\"Französische Oberfläche\" eng=\"French interface\"/>"
                "</infotexte></item></channel></rss>")
         .toUtf8();
+}
+
+// A rated window: the fixed light and the sash with their frames, the glass and the air leakage.
+TFassadenSatz BewertetesFenster() {
+    TFassadenSatz satz = FensterMitRahmenUndGlas();
+    satz.WindowEnergyType = QStringLiteral("wer");
+    satz.Elemente.Add() = satz.Elemente.GetItem(0);
+    for (int i = 0; i < 2; ++i) {
+        TRahmen& rahmen = satz.Elemente.GetItem(i).Rahmen;
+        for (const TSeite seite : AlleSeiten) {
+            rahmen.Rahmenbreite[seite] = 0.115;
+            rahmen.DichtungsUberstand[seite] = 3.0;
+            rahmen.PSIInnen[seite] = 0.04;
+        }
+        rahmen.Rahmenbreite[i == 0 ? TSeite::Rechts : TSeite::Links] = 0.05;
+    }
+    return satz;
 }
 
 template <class TForm>
@@ -174,6 +199,55 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              main.Editor().resize(1000, 680);
              return &main.Editor();
          }},
+        {QStringLiteral("TFRsprossen"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             static TFassadenSatz satz = FensterMitRahmenUndGlas();
+             auto dialog = std::make_unique<TFRsprossen>(&main);
+             dialog->SetDatensatz(&satz);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
+        {QStringLiteral("TFRMeldungSprossen"), MakeOwned<TFRMeldungSprossen>},
+        {QStringLiteral("TFRverschraubung"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             // A facade of the component method, as its assistant reaches this step.
+             static TFassadenSatz satz;
+             satz.Fenstertyp = 100;
+             satz.Fassade = true;
+             auto dialog = std::make_unique<TFRverschraubung>(&main);
+             dialog->SetDatensatz(&satz);
+             dialog->SetAssistentenSchritt(true);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
+        {QStringLiteral("TFWERAssistent"), MakeOwned<TFWERAssistent>},
+        {QStringLiteral("TFRAirLeakage"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             static TFassadenSatz satz;
+             auto dialog = std::make_unique<TFRAirLeakage>(&main);
+             dialog->SetDatensatz(&satz);
+             dialog->SetAssistentenSchritt(true);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
+        {QStringLiteral("TFWERatingTable"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             auto tabelle = std::make_unique<TFWERatingTable>(&main);
+             tabelle->setWindowFlag(Qt::Window);
+             tabelle->SetRatingIndex(-15);
+             owned = std::move(tabelle);
+             return owned.get();
+         }},
+        {QStringLiteral("TFrameWERDetails"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             static TFassadenSatz satz = BewertetesFenster();
+             auto details = std::make_unique<TFrameWERDetails>(&main);
+             details->setWindowFlag(Qt::Window);
+             details->SetDatensatz(&satz);
+             owned = std::move(details);
+             return owned.get();
+         }},
+        {QStringLiteral("TFrEditSystemdata"), MakeOwned<TFrEditSystemdata>},
         {QStringLiteral("TFassGlas"),
          [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
              static TFassadenSatz satz;

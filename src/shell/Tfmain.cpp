@@ -13,6 +13,8 @@
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/rating/TFRAirLeakage.h"
+#include "ui/rating/TFWERAssistent.h"
 #include "ui/update/TProgramUpdatePanel.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
@@ -48,6 +50,7 @@ Tfmain::Tfmain(QWidget* parent)
     // The language dialog is created with the main window; it sets the language folder.
     FSprache = std::make_unique<TFRSprache>(this);
     CreateWindowAssistantDialogs();
+    CreateRatingDialogs();
 }
 
 Tfmain::~Tfmain() {

@@ -21,6 +21,8 @@ class TDatUpdate;
 class TDownloadQueue;
 class TFRSprache;
 class TProgramUpdatePanel;
+class TFRAirLeakage;
+class TFWERAssistent;
 class TFRfensterPsi;
 class TFRfensterrahmen;
 class TFassGlas;
@@ -120,6 +122,9 @@ private:
     // "Save as" of the editor: the shared save dialog with the project extension.
     void EditorSpeichernUnter();
     void CreateWindowAssistantDialogs();
+    // The energy rating's own dialogs: its first step, the air-leakage step of the window chain
+    // and the window-system data editor.
+    void CreateRatingDialogs();
     // The window assistant's dialogs as a new project finds them (New).
     void ResetWindowAssistantDialogs();
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables
@@ -138,6 +143,8 @@ private:
     std::unique_ptr<TFRfensterrahmen> FFensterrahmen;
     std::unique_ptr<TFassGlas> FFassGlas;
     std::unique_ptr<TfrmEditor> FEditor;
+    std::unique_ptr<TFWERAssistent> FWERAssistent;
+    std::unique_ptr<TFRAirLeakage> FAirLeakage;
     TMainWindowDialogs FDialogs;
     TWESDatensatz FWESDatei;
     QString FProjectKind;

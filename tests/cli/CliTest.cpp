@@ -7,6 +7,7 @@
 #include "core/WESDatensatz.h"
 #include "files/ComparisonFile.h"
 #include "files/ProjectFile.h"
+#include "rating/EnergyRating.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,7 +239,13 @@ TEST(CliCalc, EnergyRatingRecordGetsItsRating) {
     }
     const double energyIndex = rating[QStringLiteral("EnergyIndex")].toDouble();
     EXPECT_EQ(rating[QStringLiteral("Index")].toInt(), static_cast<int>(std::lround(energyIndex)));
-    EXPECT_FALSE(rating[QStringLiteral("Letter")].toString().isEmpty());
+    const QString letter = rating[QStringLiteral("Letter")].toString();
+    ASSERT_EQ(letter.size(), 1);
+    const int band = letter[0].unicode() - u'A';
+    EXPECT_EQ(rating[QStringLiteral("BandText")].toString(),
+              RatingForIndex(rating[QStringLiteral("Index")].toInt()).BandText);
+    EXPECT_FALSE(rating[QStringLiteral("BandText")].toString().isEmpty());
+    EXPECT_EQ(rating[QStringLiteral("TableRow")].toInt(), band + 2);
     EXPECT_FALSE(ParseJson(RunCli({QStringLiteral("calc"), SmallWindow}).out)
                      .contains(QStringLiteral("rating")));
 }
@@ -278,6 +285,7 @@ TEST(CliCalc, StoppedCalculationPrintsStoredValuesMarkedIncompleteWithOneWarning
     EXPECT_EQ(json[QStringLiteral("ErgebnisUwertGesamt")].toDouble(), 2.5);
     const QJsonObject rating = json[QStringLiteral("rating")].toObject();
     EXPECT_EQ(rating[QStringLiteral("SolarFactor")].toDouble(), 1.0); // the rating fails
+    EXPECT_EQ(rating[QStringLiteral("TableRow")].toInt(), -1);        // and rates nothing
     const QStringList lines = ErrLines(run);
     ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("vitrano-cli: warning: ")));

@@ -164,7 +164,23 @@ TEST(EnergyRating, FailedCalculationGivesTheFallbackValues) {
         EXPECT_EQ(GetLFactor(satz), 1.0);
         EXPECT_EQ(GetSolarFactor(satz), 1.0);
         EXPECT_EQ(GetGwWER(satz), 0.0);
+        // The fallbacks rate nothing: the rating table and the details show no rating.
+        EXPECT_FALSE(RatedEnergyIndex(satz).has_value());
+        EXPECT_EQ(RatingIndexOf(satz), NoRatingIndex);
     }
+}
+
+TEST(EnergyRating, RatingIndexOfAComputableRatedWindow) {
+    TFassadenSatz satz = RatedWindow();
+    ASSERT_TRUE(RatedEnergyIndex(satz).has_value());
+    EXPECT_NEAR(*RatedEnergyIndex(satz), -15.018, 1e-9);
+    EXPECT_EQ(RatingIndexOf(satz), -15);
+    satz.WindowEnergyType = QStringLiteral("WER");
+    EXPECT_EQ(RatingIndexOf(satz), NoRatingIndex);
+    TFassadenSatz ohneElemente;
+    ohneElemente.WindowEnergyType = QStringLiteral("wer");
+    ohneElemente.ErgebnisFlaecheGesamt = 1.8204;
+    EXPECT_EQ(RatingIndexOf(ohneElemente), NoRatingIndex);
 }
 
 TEST(EnergyRating, AreaJustAboveTheThresholdIsDividedBy) {

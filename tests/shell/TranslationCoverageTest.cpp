@@ -6,12 +6,20 @@
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/rating/TFRAirLeakage.h"
+#include "ui/rating/TFWERAssistent.h"
+#include "ui/rating/TFWERatingTable.h"
+#include "ui/rating/TFrEditSystemdata.h"
+#include "ui/rating/TFrameWERDetails.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
+#include "ui/window/TFRMeldungSprossen.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFRfenstertyp.h"
 #include "ui/window/TFRinfoPSI.h"
+#include "ui/window/TFRsprossen.h"
+#include "ui/window/TFRverschraubung.h"
 #include "ui/window/TFassGlas.h"
 #include "ui/window/TfrPsi.h"
 
@@ -71,6 +79,14 @@ protected:
             window.Editor().SetDatensatz(&fassade);
             window.Editor().show();
             window.Editor().close();
+            TFRsprossen sprossen(&window);
+            TFRMeldungSprossen meldungSprossen(&window);
+            TFRverschraubung verschraubung(&window);
+            TFWERAssistent werAssistent(&window);
+            TFRAirLeakage airLeakage(&window);
+            TFWERatingTable ratingTable(&window);
+            TFrameWERDetails werDetails(&window);
+            TFrEditSystemdata systemdata(&window);
         }
 
         const TGlobalSettings& settings = GlobalSettings();

@@ -1,0 +1,69 @@
+#include "ui/window/TFRMeldungSprossen.h"
+
+#include "core/GlobalSettings.h"
+#include "ui/common/ClickablePicture.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/FormTranslation.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vitrano {
+
+TFRMeldungSprossen::TFRMeldungSprossen(QWidget* parent)
+    : QDialog(parent)
+    , Image1(new TClickablePicture(this)) {
+    setObjectName(QStringLiteral("FRMeldungSprossen"));
+    setWindowTitle(QStringLiteral("Hinweis"));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Hinweis"));
+    Image1->LoadPicture(GlobalSettings().PictureFolder + QStringLiteral("hinweis.jpg"));
+
+    auto* texte = new QVBoxLayout;
+    int nummer = 1;
+    for (const QString& text :
+         {QStringLiteral("Die im Programm hinterlegten Psi Werte für innenliegende Sprossen "
+                         "gelten für Verglasungen mit einem Ug-Wert von 0,9 bis 1,8 W/m2K."),
+          QStringLiteral(
+              "Die von Ihnen eingegebenen Werte liegen nicht in diesem Gültigkeitsbereich."),
+          QStringLiteral("Bitte prüfen Sie die Eingabe ")}) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QStringLiteral("Label%1").arg(nummer++));
+        label->setWordWrap(true);
+        label->setMinimumWidth(380);
+        texte->addWidget(label);
+    }
+    texte->addStretch();
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(Image1, 0, Qt::AlignTop);
+    oben->addLayout(texte, 1);
+
+    auto* bweiter = new QPushButton(QStringLiteral("&Weiter ohne Änderung"), this);
+    bweiter->setObjectName(QStringLiteral("Bweiter"));
+    auto* bkorrigieren = new QPushButton(QStringLiteral("&Korrigieren"), this);
+    bkorrigieren->setObjectName(QStringLiteral("Bkorrigieren"));
+    bkorrigieren->setDefault(true);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(bweiter);
+    knoepfe->addWidget(bkorrigieren);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(oben, 1);
+    layout->addLayout(knoepfe);
+    connect(bweiter, &QPushButton::clicked, this, &TFRMeldungSprossen::BweiterClick);
+    connect(bkorrigieren, &QPushButton::clicked, this, &TFRMeldungSprossen::BkorrigierenClick);
+    UebersetzeForm(this);
+}
+
+void TFRMeldungSprossen::BweiterClick() {
+    done(static_cast<int>(TModalResult::OK));
+}
+
+void TFRMeldungSprossen::BkorrigierenClick() {
+    done(static_cast<int>(TModalResult::Abort));
+}
+
+} // namespace vitrano
