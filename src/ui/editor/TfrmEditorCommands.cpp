@@ -1,0 +1,545 @@
+// The editor's commands and its undo history.
+
+#include "core/FassadenSatz.h"
+#include "core/GlobalSettings.h"
+#include "core/PictureColours.h"
+#include "l10n/FRStringResource.h"
+#include "refdata/Satzdaten.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/FormTranslation.h"
+#include "ui/common/NumericEdit.h"
+#include "ui/common/StringGrid.h"
+#include "ui/editor/EditorCanvas.h"
+#include "ui/editor/EditorResults.h"
+#include "ui/editor/PlacedElements.h"
+#include "ui/editor/TfrmEditor.h"
+#include "ui/window/TFRfensterPsi.h"
+#include "ui/window/TFRfensterrahmen.h"
+#include "ui/window/TFassGlas.h"
+#include "ui/window/TfrPsi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidgetItem>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace vitrano {
+
+namespace {
+
+using C = TEditorCommand;
+
+} // namespace
+
+// Undo and redo --------------------------------------------------------------------------------
+
+void TfrmEditor::WriteUndoFile() {
+    FRedoVorSchnappschuss = std::move(FRedoStack);
+    FRedoStack = TFAssadenStack();
+    FUndoStack.Push(*FDatensatz);
+    ApplyCommandStates();
+}
+
+bool TfrmEditor::LoadUndoFile() {
+    if (FDatensatz == nullptr || FUndoStack.Count() == 0) {
+        return false;
+    }
+    std::unique_ptr<TFassadenSatz> kopie = FUndoStack.Pop();
+    FRedoStack.Push(*FDatensatz);
+    FRedoVorSchnappschuss.reset();
+    *FDatensatz = std::move(*kopie);
+    TakeRecordAgain();
+    BrechnenstatusClick();
+    ApplyCommandStates();
+    FCanvas->FitToWindow();
+    return true;
+}
+
+bool TfrmEditor::LoadRedoFile() {
+    if (FDatensatz == nullptr || FRedoStack.Count() == 0) {
+        return false;
+    }
+    std::unique_ptr<TFassadenSatz> kopie = FRedoStack.Pop();
+    FUndoStack.Push(*FDatensatz);
+    FRedoVorSchnappschuss.reset();
+    *FDatensatz = std::move(*kopie);
+    TakeRecordAgain();
+    BrechnenstatusClick();
+    ApplyCommandStates();
+    FCanvas->FitToWindow();
+    return true;
+}
+
+void TfrmEditor::DiscardUndoSnapshot() {
+    if (FUndoStack.Count() > 0) {
+        FUndoStack.Pop();
+    }
+    if (FRedoVorSchnappschuss) {
+        FRedoStack = std::move(*FRedoVorSchnappschuss);
+        FRedoVorSchnappschuss.reset();
+    }
+    ApplyCommandStates();
+}
+
+void TfrmEditor::ClearUndo() {
+    FUndoStack.Clear();
+    FRedoStack.Clear();
+    FRedoVorSchnappschuss.reset();
+    ApplyCommandStates();
+}
+
+void TfrmEditor::Changed() {
+    if (FHooks.Geaendert) {
+        FHooks.Geaendert();
+    }
+}
+
+// Commands -------------------------------------------------------------------------------------
+
+void TfrmEditor::RunCommand(TEditorCommand command) {
+    if (FDatensatz == nullptr) {
+        return;
+    }
+    const int undoVorher = FUndoStack.Count();
+    const int redoVorher = FRedoStack.Count();
+    bool aendertOhneKopie = false;
+    try {
+        switch (command) {
+        case C::Oeffnen:
+            OeffnenClick();
+            break;
+        case C::Speichern:
+            if (FHooks.Speichern) {
+                FHooks.Speichern();
+            }
+            break;
+        case C::SpeichernUnter:
+            if (FHooks.SpeichernUnter) {
+                FHooks.SpeichernUnter();
+            }
+            break;
+        case C::Hilfe:
+            if (FHooks.Hilfe) {
+                FHooks.Hilfe();
+            }
+            break;
+        case C::Zurueck:
+            close();
+            break;
+        case C::Rueckgaengig:
+            LoadUndoFile();
+            break;
+        case C::Wiederholen:
+            LoadRedoFile();
+            break;
+        case C::ElementBearbeiten:
+            ElementBearbeitenClick();
+            break;
+        case C::EinsatzelementHinzufuegen:
+            EinsatzelementHinzufuegenClick();
+            break;
+        case C::EinsatzelementEntfernen:
+            EinsatzelementEntfernenClick();
+            break;
+        case C::MarkierteFuellungen:
+            MarkierteFuellungenClick();
+            break;
+        case C::AlleFuellungen:
+            AlleFuellungenClick();
+            break;
+        case C::MarkierteAbstandhalter:
+            MarkierteAbstandhalterClick();
+            break;
+        case C::AlleAbstandhalter:
+            AlleAbstandhalterClick();
+            break;
+        case C::MarkierteRahmen:
+        case C::AlleRahmen:
+            if (!FDatensatz->Fassade) {
+                ChangeWindowFrames();
+            }
+            break;
+        case C::SprossenEntfernen:
+            SprossenEntfernenClick();
+            break;
+        case C::MasseUebernehmen:
+            MasseUebernehmenClick();
+            aendertOhneKopie = true;
+            break;
+        case C::WerteZeigen:
+            WerteZeigenClick();
+            break;
+        case C::SprossenEinfuegen:
+            // Needs the glazing-bar dialog, which the program does not have yet.
+            MindestensEinesMarkiert();
+            break;
+        // The commands below wait for their dialogs (merging, moving and resizing fields,
+        // facade profiles and spacers, screw fixing, the side dialogs, printing, the
+        // condensation calculator and the air-leakage input). Each is wired here when its
+        // dialog exists; until then the entry shows as the view asks and does nothing.
+        case C::Drucken:
+        case C::Vereinigen:
+        case C::Verschieben:
+        case C::AllePfosten:
+        case C::AlleRiegel:
+        case C::Verschraubung:
+        case C::AirLeakage:
+        case C::ZeilenhoeheAendern:
+        case C::SpaltenbreiteAendern:
+        case C::Farben:
+        case C::Objektdaten:
+        case C::Uebersicht:
+        case C::Tauwasser:
+        case C::Count:
+            break;
+        }
+    } catch (const std::exception&) {
+        AfterFailure(undoVorher);
+        return;
+    }
+    if (aendertOhneKopie || FUndoStack.Count() != undoVorher || FRedoStack.Count() != redoVorher) {
+        Changed();
+    }
+}
+
+void TfrmEditor::AfterFailure(int undoVorher) {
+    // One undo brings back the state before the command, whatever it had written: only the
+    // first copy the command took stays.
+    while (FUndoStack.Count() > undoVorher + 1) {
+        FUndoStack.Pop();
+    }
+    FRedoVorSchnappschuss.reset();
+    FFensterrahmen.BtypAendern->setEnabled(true);
+    FFassGlas.WholeInfillChange = false;
+    FFassGlas.lblSonder = QStringLiteral("lblSonder");
+    try {
+        RefreshPictures();
+        BrechnenstatusClick();
+    } catch (const std::exception&) {
+        // The view stays as it was; the record and its undo copy are what matters.
+    }
+    ApplyCommandStates();
+    Changed();
+}
+
+void TfrmEditor::OeffnenClick() {
+    if (!FHooks.Oeffnen) {
+        return;
+    }
+    FHooks.Oeffnen();
+    // The owner replaced the record in place (or kept it when the user cancelled). The record
+    // may be of the other kind, so the whole view is set up again, results and empty undo
+    // history included.
+    ConfigureView();
+}
+
+void TfrmEditor::ElementBearbeitenClick() {
+    if (EinzigesMarkiertes() == nullptr) {
+        return;
+    }
+    // The single-window form is not part of the program yet.
+}
+
+void TfrmEditor::EinsatzelementHinzufuegenClick() {
+    if (EinzigesMarkiertes() == nullptr) {
+        return;
+    }
+    // Inserting a window needs the single-window form, which is not part of the program yet.
+}
+
+void TfrmEditor::EinsatzelementEntfernenClick() {
+    TElement* element = EinzigesMarkiertes();
+    if (element == nullptr) {
+        return;
+    }
+    if (!element->Sonderbauteil) {
+        // Nothing to remove; no copy lingers for a change that did not happen.
+        return;
+    }
+    WriteUndoFile();
+    FFassGlas.SetDatensatz(FDatensatz);
+    FFassGlas.lblSonder = QStringLiteral("lblSonder");
+    FFassGlas.SetAssistentSchritt(false);
+    if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
+        const bool manuell = FFassGlas.CBXmanuell()->isChecked();
+        const QString name = FFassGlas.Eprodukt()->text().trimmed();
+        element->Sonderbauteil = false;
+        element->Fuellung.Bezeichnung = manuell ? name + QStringLiteral(" (man)") : name;
+        if (!manuell) {
+            element->Panele = false;
+        }
+        element->Fuellung.Material = manuell ? 0 : FFassGlas.Enr()->text().toInt();
+        element->Fuellung.UWert = FFassGlas.FNug()->Value();
+        RefreshPictures();
+    }
+    TfrPsi psi(this);
+    if (TDialogSeam::ExecModal(psi) == TModalResult::OK) {
+        const double wert = psi.NEpsi->Value();
+        for (TSeite seite : AlleSeiten) {
+            element->Rahmen.PSIInnen[seite] = wert;
+        }
+    }
+    BrechnenstatusClick();
+}
+
+void TfrmEditor::MarkierteFuellungenClick() {
+    if (!IsFacadeView(*FDatensatz)) {
+        ChangeWindowGlass();
+        RefreshPictures();
+        return;
+    }
+    if (!MindestensEinesMarkiert()) {
+        return;
+    }
+    TFassadenSatz& satz = *FDatensatz;
+    WriteUndoFile();
+    FFassGlas.SetDatensatz(FDatensatz);
+    FFassGlas.lblSonder = QStringLiteral("lblSonder");
+    FFassGlas.lzeile = QStringLiteral("lzeile");
+    FFassGlas.lspalte = QStringLiteral("lspalte");
+    FFassGlas.WholeInfillChange = false;
+    FFassGlas.SetAssistentSchritt(false);
+    if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
+        const bool manuell = FFassGlas.CBXmanuell()->isChecked();
+        const QString name = FFassGlas.Eprodukt()->text().trimmed();
+        const double ug = FFassGlas.FNug()->Value();
+        const double g = FFassGlas.fneGWert()->Value();
+        const int nummer = manuell ? 0 : FFassGlas.Enr()->text().toInt();
+        for (TElement* element : PlatzierteElemente(satz)) {
+            if (!element->Checked) {
+                continue;
+            }
+            TGlas& glas = element->Sonderbauteil ? element->SonderFuellung : element->Fuellung;
+            glas.Bezeichnung = name;
+            glas.UWert = ug;
+            glas.GWert = g;
+            glas.Material = nummer;
+            element->ManuellZeichnen = false;
+            element->ZeileZeichnen = false;
+            element->SpalteZeichnen = false;
+            element->ElementZeichnen = false;
+            if (manuell) {
+                element->Fuellung.Bezeichnung = name + QStringLiteral(" (man)");
+                element->ManuellZeichnen = true;
+                if (satz.Fenstertyp == 100) {
+                    for (TSeite seite : AlleSeiten) {
+                        element->Rahmen.PSIInnen[seite] = 0.2;
+                    }
+                }
+            } else if (nummer != satz.StandardMaterial) {
+                element->ElementZeichnen = true;
+            }
+        }
+        // The panel hint of a manual infill belongs to the facade spacer dialog, which is not
+        // part of the program yet.
+        BrechnenstatusClick();
+    } else {
+        DiscardUndoSnapshot();
+    }
+    AllePsiWerteAktualisieren();
+    uncheckAll();
+    RefreshPictures();
+}
+
+void TfrmEditor::AlleFuellungenClick() {
+    if (!IsFacadeView(*FDatensatz)) {
+        ChangeWindowGlass();
+        RefreshPictures();
+        return;
+    }
+    WriteUndoFile();
+    FFassGlas.WholeInfillChange = true;
+    GlobalSettings().GlassSetsStandardMaterial = true;
+    FFassGlas.SetDatensatz(FDatensatz);
+    FFassGlas.lblSonder = QStringLiteral("alle");
+    FFassGlas.SetAssistentSchritt(false);
+    if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
+        BrechnenstatusClick();
+    } else {
+        DiscardUndoSnapshot();
+        FFassGlas.WholeInfillChange = false;
+        GlobalSettings().GlassSetsStandardMaterial = false;
+    }
+    uncheckAll();
+    FFassGlas.lblSonder = QStringLiteral("lblSonder");
+    AllePsiWerteAktualisieren();
+    RefreshPictures();
+}
+
+void TfrmEditor::MarkierteAbstandhalterClick() {
+    if (!IsFacadeView(*FDatensatz)) {
+        ChangeWindowSpacer();
+        return;
+    }
+    if (!MindestensEinesMarkiert()) {
+        return;
+    }
+    // The facade spacer dialog is not part of the program yet.
+}
+
+void TfrmEditor::AlleAbstandhalterClick() {
+    if (!IsFacadeView(*FDatensatz)) {
+        ChangeWindowSpacer();
+    }
+    // Facades: the facade spacer dialog is not part of the program yet.
+}
+
+void TfrmEditor::SprossenEntfernenClick() {
+    WriteUndoFile();
+    for (TElement& element : FDatensatz->Elemente) {
+        element.Sprossenaufteilung = 0;
+        element.Sprossentyp = 0;
+        element.SprossenPSI = 0.0;
+    }
+    BrechnenstatusClick();
+    uncheckAll();
+    RefreshPictures();
+}
+
+void TfrmEditor::MasseUebernehmenClick() {
+    TFassadenSatz& satz = *FDatensatz;
+    if (satz.Fassade) {
+        return;
+    }
+    satz.SetzeFensterlaengen(NEa->Value(), NEb->Value(), NEc->Value(), satz.Fenstertyp);
+    FCanvas->SetZoomProzent(100);
+    BrechnenstatusClick();
+    RefreshPictures();
+    FCanvas->FitToWindow();
+}
+
+void TfrmEditor::WerteZeigenClick() {
+    FWerteZeigen = !FWerteZeigen;
+    FCanvas->viewport()->setCursor(FWerteZeigen ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (QAction* knopf = ToolAction(C::WerteZeigen)) {
+        knopf->setChecked(FWerteZeigen);
+    }
+    // The element information window is not part of the program yet.
+}
+
+void TfrmEditor::ChangeWindowFrames() {
+    TFassadenSatz& satz = *FDatensatz;
+    WriteUndoFile();
+    TFRfensterrahmen& rahmen = FFensterrahmen;
+    rahmen.bAssistent = false;
+    rahmen.SetDatensatz(FDatensatz);
+    rahmen.BtypAendern->setEnabled(false);
+    rahmen.cbxManuell->setChecked(satz.RahmenManuell);
+    rahmen.NEa->SetValue(NEa->Value());
+    rahmen.NEb->SetValue(NEb->Value());
+    rahmen.NEc->SetValue(NEc->Value());
+    rahmen.m_iFenstertyp = satz.Fenstertyp;
+    if (const TElement* erstes = satz.GetElement(1, 1)) {
+        rahmen.ListBox1->setCurrentRow(erstes->Rahmen.Material.Oben - 1);
+        rahmen.ListBox1Click();
+        rahmen.rUWertA->SetValue(erstes->Rahmen.UWerte.Oben);
+        rahmen.rBreiteAmm->SetValue(erstes->Rahmen.Rahmenbreite.Oben * 1000.0);
+    }
+    rahmen.EmaterialA->setText(satz.DruckRahmen);
+    rahmen.RahmenToForm();
+    if (TDialogSeam::ExecModal(rahmen) == TModalResult::OK) {
+        ChangeWindowSpacer();
+    } else {
+        DiscardUndoSnapshot();
+    }
+    rahmen.BtypAendern->setEnabled(true);
+    uncheckAll();
+    BrechnenstatusClick();
+    UpdateFrameColour();
+    RefreshPictures();
+}
+
+void TfrmEditor::ChangeWindowGlass() {
+    TFassadenSatz& satz = *FDatensatz;
+    WriteUndoFile();
+    FFassGlas.SetDatensatz(FDatensatz);
+    FFassGlas.lblSonder = QStringLiteral("einzel");
+    FFassGlas.SetAssistentSchritt(false);
+    const TElement* erstes = satz.GetElement(1, 1);
+    if (erstes != nullptr && !erstes->GlasManuell) {
+        FFassGlas.ZuruckClick();
+        const QString nummer = QString::number(erstes->Fuellung.Material);
+        TStringGrid* grid = FFassGlas.Grid();
+        for (int zeile = 0; zeile < FFassGlas.DatenZeilen(); ++zeile) {
+            const QTableWidgetItem* zelle = grid->item(zeile, TFassGlas::ColNr);
+            if (zelle != nullptr && zelle->text().trimmed() == nummer) {
+                FFassGlas.SetAktuelleZeile(zeile + 1);
+                FFassGlas.SelectGlas(zeile + 1);
+                break;
+            }
+        }
+    }
+    if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
+        // The glazing bars' Ug range check needs the glazing-bar dialog, which is not part of
+        // the program yet.
+        ChangeWindowSpacer();
+    } else {
+        DiscardUndoSnapshot();
+    }
+    uncheckAll();
+    BrechnenstatusClick();
+}
+
+void TfrmEditor::ChangeWindowSpacer() {
+    TFassadenSatz& satz = *FDatensatz;
+    WriteUndoFile();
+    FFensterPsi.SetDatensatz(FDatensatz);
+    FFensterPsi.SetAssistentenSchritt(false);
+    FFensterPsi.m_bEditor = true;
+    if (const TElement* erstes = satz.GetElement(1, 1);
+        erstes && erstes->Rahmen.Abstandshalter > 0) {
+        FFensterPsi.WaehleAbstandhalter(erstes->Rahmen.Abstandshalter);
+    }
+    if (TDialogSeam::ExecModal(FFensterPsi) != TModalResult::OK) {
+        DiscardUndoSnapshot();
+    }
+    uncheckAll();
+    BrechnenstatusClick();
+}
+
+void TfrmEditor::AllePsiWerteAktualisieren() {
+    if (FDatensatz == nullptr || FDatensatz->Fenstertyp >= 200) {
+        return;
+    }
+    TFassadenSatz& satz = *FDatensatz;
+    const t_satzdaten& tabellen = Satzdaten();
+    try {
+        for (TElement* element : PlatzierteElemente(satz)) {
+            const int abstand = element->Rahmen.Abstandshalter;
+            if (abstand <= 0 || abstand > tabellen.anzahlabstand()) {
+                continue;
+            }
+            for (TSeite seite : AlleSeiten) {
+                element->Rahmen.PSIInnen[seite] =
+                    tabellen.PsiRahmenGlas(element->Rahmen.Material[seite], abstand,
+                                           element->Rahmen.UWerte[seite], element->Fuellung.UWert);
+            }
+        }
+    } catch (const std::exception&) {
+        // The first failure ends the refresh; the values written before stay.
+    }
+}
+
+} // namespace vitrano
