@@ -26,7 +26,7 @@ QString ProductFolder(TEdition edition) {
 } // namespace
 
 QString DefaultWebServerHost() {
-    return QStringLiteral("https://www.example.invalid");
+    return QStringLiteral(VITRANO_WEB_HOST);
 }
 
 QString UpdateFeedPath(TEdition edition) {

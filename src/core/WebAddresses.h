@@ -10,7 +10,7 @@
 
 namespace vitrano {
 
-// Start value of the host setting until the real server is configured.
+// The maker's web server the program was built for (the build option VITRANO_WEB_HOST).
 QString DefaultWebServerHost();
 
 QString UpdateFeedPath(TEdition edition);
