@@ -140,6 +140,7 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
         {QStringLiteral("TFROnlineInfoDialog"),
          [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
              auto dialog = std::make_unique<TFROnlineInfoDialog>(&main);
+             dialog->FEnglishVerwenden = TProgramUpdatePanel::EnglishForInterface();
              dialog->SetData(ReadUpdateFeed(UpdateFeedBeispiel())->Notes);
              owned = std::move(dialog);
              return owned.get();

@@ -30,8 +30,7 @@ void Tfmain::StartUpdateChecks() {
     panel.DownloadPath = settings.UpdateFolder;
     panel.CurrentVersion = settings.ProgramVersion;
     panel.SetFeedUrl(UpdateFeedUrl(settings.Edition, settings.WebServerHost));
-    // The panel speaks German or English; every other interface language reads English.
-    panel.EnglischVerwenden = Msg(u"Lja") != u"Ja";
+    panel.EnglischVerwenden = TProgramUpdatePanel::EnglishForInterface();
     if (!settings.UpdateChecks) {
         return;
     }

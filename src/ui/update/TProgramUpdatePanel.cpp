@@ -1,6 +1,7 @@
 #include "ui/update/TProgramUpdatePanel.h"
 
 #include "core/WholeFile.h"
+#include "l10n/FRStringResource.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/ExternalLinks.h"
 #include "ui/common/FileDialogs.h"
@@ -260,6 +261,10 @@ void TProgramUpdatePanel::InfoClick() {
     dialog.FEnglishVerwenden = EnglischVerwenden;
     dialog.SetData(FFeed->Notes);
     TDialogSeam::ExecModal(dialog);
+}
+
+bool TProgramUpdatePanel::EnglishForInterface() {
+    return Msg(u"Lja") != u"Ja";
 }
 
 bool TProgramUpdatePanel::StartProgramFile(const QString& file) {

@@ -64,6 +64,8 @@ public:
     QToolButton* InfoButton() const { return FInfo; }
     QWidget* Strip() const { return FStrip; }
 
+    // The panel speaks German or English: German for a German interface, English for any other.
+    static bool EnglishForInterface();
     // Starts the file as a program when it is executable, else with the desktop's handler.
     static bool StartProgramFile(const QString& file);
 
