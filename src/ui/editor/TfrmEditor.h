@@ -103,6 +103,7 @@ protected:
     void done(int result) override;
 
 private:
+    bool TakeFromHistory(TFAssadenStack& from, TFAssadenStack& to);
     struct TEntry {
         QAction* Menu = nullptr;
         QAction* Context = nullptr;

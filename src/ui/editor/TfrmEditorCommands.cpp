@@ -63,26 +63,21 @@ void TfrmEditor::WriteUndoFile() {
 }
 
 bool TfrmEditor::LoadUndoFile() {
-    if (FDatensatz == nullptr || FUndoStack.Count() == 0) {
-        return false;
-    }
-    std::unique_ptr<TFassadenSatz> kopie = FUndoStack.Pop();
-    FRedoStack.Push(*FDatensatz);
-    FRedoVorSchnappschuss.reset();
-    *FDatensatz = std::move(*kopie);
-    TakeRecordAgain();
-    BrechnenstatusClick();
-    ApplyCommandStates();
-    FCanvas->FitToWindow();
-    return true;
+    return TakeFromHistory(FUndoStack, FRedoStack);
 }
 
 bool TfrmEditor::LoadRedoFile() {
-    if (FDatensatz == nullptr || FRedoStack.Count() == 0) {
+    return TakeFromHistory(FRedoStack, FUndoStack);
+}
+
+// Undo and redo alike: the newest copy of one stack becomes the record, and the record goes
+// onto the other stack.
+bool TfrmEditor::TakeFromHistory(TFAssadenStack& from, TFAssadenStack& to) {
+    if (FDatensatz == nullptr || from.Count() == 0) {
         return false;
     }
-    std::unique_ptr<TFassadenSatz> kopie = FRedoStack.Pop();
-    FUndoStack.Push(*FDatensatz);
+    std::unique_ptr<TFassadenSatz> kopie = from.Pop();
+    to.Push(*FDatensatz);
     FRedoVorSchnappschuss.reset();
     *FDatensatz = std::move(*kopie);
     TakeRecordAgain();
