@@ -1,0 +1,67 @@
+#pragma once
+
+// Lays out a report template into pages. The program answers the template's variables through
+// two functions: one for the document and one for the fields of the element being printed; it
+// can also fill the template's named pictures and hide its named text objects.
+
+#include "core/FileResult.h"
+#include "reports/ReportTemplate.h"
+
+#include <QImage>
+#include <QMap>
+#include <QSet>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace vitrano {
+
+class TReportEngine {
+public:
+    using TDocumentVariable = std::function<std::optional<QVariant>(const QString& name)>;
+    using TElementVariable =
+        std::function<std::optional<QVariant>(int element, const QString& name)>;
+
+    void SetTemplate(TReportTemplate report) { FTemplate = std::move(report); }
+    const TReportTemplate& Template() const { return FTemplate; }
+
+    // False when the template has no picture or text object of that name; then nothing happens.
+    bool SetPicture(const QString& name, const QImage& image);
+    bool HideMemo(const QString& name);
+    bool HasObject(const QString& name) const;
+
+    void SetElementCount(int count) { FElementCount = count; }
+    void SetDocumentVariables(TDocumentVariable variables) { FDocument = std::move(variables); }
+    void SetElementVariables(TElementVariable variables) { FElement = std::move(variables); }
+
+    // The text with every [name] or [name:pattern] replaced by its value; element < 0 means the
+    // document, otherwise that element's fields come first. An unknown name gives empty text.
+    QString Expand(const QString& text, int element = -1) const;
+
+    // The pages drawn on the device (a PDF writer or a printer); the number of pages.
+    int Render(QPagedPaintDevice& device) const;
+    TFileResult WritePdf(const QString& fileName) const;
+    // The filled-in text of the report, laid out for the device, before it is cut into pages.
+    std::unique_ptr<QTextDocument> BuildDocument(QPagedPaintDevice& device) const;
+
+private:
+    QString ValueText(const QString& name, const QString& pattern, int element) const;
+    QString Html(double pixelsPerMm) const;
+
+    TReportTemplate FTemplate;
+    QMap<QString, QImage> FPictures;
+    QSet<QString> FHidden;
+    int FElementCount = 0;
+    TDocumentVariable FDocument;
+    TElementVariable FElement;
+};
+
+// A number in a pattern such as "0.000", "0.0" or "0", with the locale's decimal separator and
+// no grouping.
+QString FormatNumber(double value, const QString& pattern);
+
+} // namespace vitrano

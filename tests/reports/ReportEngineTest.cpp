@@ -1,0 +1,149 @@
+#include "reports/ReportEngine.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLocale>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace vitrano {
+namespace {
+
+const char* const Sample = R"(# A small facade report
+page A4 portrait 20 15 15 15
+font 9
+header [Programmname]
+footer Seite [PAGE] von [PAGES]
+title Ergebnis [BV]
+picture pFassade 80
+text Ucw = [UcwRounded] W/m²K ([Ucw:0.000])
+memo Memo42 Tauwasser: [ltauwasserreport]
+tablehead Zeile | Spalte | U
+elements
+row [zeile] | [spalte] | [U_Element:0.000]
+end
+text Ende
+)";
+
+class ReportEngineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::German));
+        const TTemplateResult parsed = ParseReportTemplate(QString::fromUtf8(Sample));
+        ASSERT_TRUE(parsed.Result.Ok()) << parsed.Result.Error.toStdString();
+        Engine.SetTemplate(parsed.Template);
+        Engine.SetDocumentVariables([](const QString& name) -> std::optional<QVariant> {
+            if (name == u"BV") {
+                return QVariant(QStringLiteral("Rathaus"));
+            }
+            if (name == u"Ucw") {
+                return QVariant(1.23456);
+            }
+            if (name == u"UcwRounded") {
+                return QVariant(QStringLiteral("1,2"));
+            }
+            if (name == u"ltauwasserreport") {
+                throw std::runtime_error("the calculator is not there");
+            }
+            return std::nullopt;
+        });
+        Engine.SetElementVariables([](int element, const QString& name) -> std::optional<QVariant> {
+            if (name == u"zeile") {
+                return QVariant(element / 2 + 1);
+            }
+            if (name == u"spalte") {
+                return QVariant(element % 2 + 1);
+            }
+            if (name == u"U_Element") {
+                return QVariant(1.0 + element / 10.0);
+            }
+            return std::nullopt;
+        });
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    QString Text() {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        return Engine.BuildDocument(writer)->toPlainText();
+    }
+
+    TReportEngine Engine;
+};
+
+TEST(ReportTemplate, TellsTheLineOfAnInstructionItDoesNotKnow) {
+    struct TCase {
+        const char* Text;
+        const char* Error; // empty: the template is good
+    };
+    const TCase cases[] = {
+        {"title x\nelements\nrow a\nend\n", ""},
+        {"title x\n\nbold y\n", "line 3"},
+        {"elements\nrow a\n", "no \"end\""},
+        {"end\n", "line 1"},
+        {"picture\n", "line 1"},
+        {"font big\n", "line 1"},
+        {"space many\n", "line 1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TTemplateResult result = ParseReportTemplate(QString::fromLatin1(c.Text));
+        EXPECT_EQ(result.Result.Ok(), QByteArray(c.Error).isEmpty());
+        EXPECT_TRUE(result.Result.Error.contains(QString::fromLatin1(c.Error)));
+    }
+}
+
+TEST_F(ReportEngineTest, VariablesAreFilledInWithTheirPatternsAndTheUsersSeparator) {
+    EXPECT_EQ(Engine.Expand(QStringLiteral("[BV]: [Ucw:0.000] / [Ucw:0.0] / [Ucw:0]")),
+              QStringLiteral("Rathaus: 1,235 / 1,2 / 1"));
+    // Unknown names and a failing callback leave the place empty; the rest goes on.
+    EXPECT_EQ(Engine.Expand(QStringLiteral("<[unbekannt]|[ltauwasserreport]>")),
+              QStringLiteral("<|>"));
+    // Element fields come first for an element, the document's otherwise.
+    EXPECT_EQ(Engine.Expand(QStringLiteral("[zeile],[spalte] [BV]"), 3),
+              QStringLiteral("2,2 Rathaus"));
+    EXPECT_EQ(Engine.Expand(QStringLiteral("[zeile]")), QString());
+}
+
+TEST_F(ReportEngineTest, TheElementPartRepeatsForEveryElementAndHiddenMemosAreLeftOut) {
+    Engine.SetElementCount(3);
+    EXPECT_TRUE(Engine.HideMemo(QStringLiteral("Memo42")));
+    EXPECT_FALSE(Engine.HideMemo(QStringLiteral("Memo47")));  // not in this template: skipped
+    EXPECT_FALSE(Engine.SetPicture(QStringLiteral("pLogo"), QImage(10, 10, QImage::Format_RGB32)));
+    const QString text = Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnis Rathaus")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Tauwasser")));
+    const qsizetype first = text.indexOf(QStringLiteral("1,000"));
+    const qsizetype third = text.indexOf(QStringLiteral("1,200"));
+    EXPECT_GE(first, 0);
+    EXPECT_GT(third, first);
+    EXPECT_LT(third, text.indexOf(QStringLiteral("Ende")));
+    EXPECT_FALSE(text.contains(QStringLiteral("1,300")));
+}
+
+TEST_F(ReportEngineTest, ManyElementsMakeSeveralNumberedPagesInAWholePdf) {
+    Engine.SetElementCount(300);
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    EXPECT_TRUE(Engine.SetPicture(QStringLiteral("pFassade"), picture));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    EXPECT_GT(Engine.Render(writer), 3);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("bericht.pdf"));
+    ASSERT_TRUE(Engine.WritePdf(file).Ok());
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    // A folder that does not exist: the failure is reported, nothing is written.
+    EXPECT_FALSE(Engine.WritePdf(folder.filePath(QStringLiteral("fehlt/bericht.pdf"))).Ok());
+}
+
+} // namespace
+} // namespace vitrano
