@@ -171,7 +171,7 @@ QString TReportEngine::Html(double pixelsPerMm) const {
                 inTable = true;
             }
             const QString tag = item.Kind == TReportItemKind::TableHead ? QStringLiteral("th")
-                                                                          : QStringLiteral("td");
+                                                                        : QStringLiteral("td");
             html += QStringLiteral("<tr>");
             for (int cell = 0; cell < item.Cells.size(); ++cell) {
                 html += QStringLiteral("<%1>%2</%1>").arg(tag, text(cell));

@@ -120,8 +120,8 @@ TTemplateResult ParseReportTemplate(const QString& text) {
         report.Items.push_back(item);
     }
     if (inElements) {
-        result.Result = TFileResult::Failure(
-            QStringLiteral("the element part (\"elements\") has no \"end\""));
+        result.Result =
+            TFileResult::Failure(QStringLiteral("the element part (\"elements\") has no \"end\""));
     }
     return result;
 }
@@ -135,7 +135,8 @@ TTemplateResult ReadReportTemplate(const QString& fileName) {
     }
     if (file.size() > MaxTemplateSize) {
         TTemplateResult result;
-        result.Result = TFileResult::Failure(fileName + QStringLiteral(": too large for a template"));
+        result.Result =
+            TFileResult::Failure(fileName + QStringLiteral(": too large for a template"));
         return result;
     }
     TTemplateResult result =

@@ -12,16 +12,16 @@
 namespace vitrano {
 
 enum class TReportItemKind {
-    Title,    // the document's headline
-    Heading,  // a section heading
-    Text,     // a paragraph
-    Row,      // a line of a two- or more-column table (cells separated by "|")
-    TableHead,// the header line of the element table
-    Picture,  // a named picture object
-    Memo,     // a named text object the program may hide
-    Space,    // vertical space in millimetres
-    Elements, // starts the part repeated for each element
-    End,      // ends it
+    Title,     // the document's headline
+    Heading,   // a section heading
+    Text,      // a paragraph
+    Row,       // a line of a two- or more-column table (cells separated by "|")
+    TableHead, // the header line of the element table
+    Picture,   // a named picture object
+    Memo,      // a named text object the program may hide
+    Space,     // vertical space in millimetres
+    Elements,  // starts the part repeated for each element
+    End,       // ends it
 };
 
 struct TReportItem {

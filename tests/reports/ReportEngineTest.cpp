@@ -112,7 +112,7 @@ TEST_F(ReportEngineTest, VariablesAreFilledInWithTheirPatternsAndTheUsersSeparat
 TEST_F(ReportEngineTest, TheElementPartRepeatsForEveryElementAndHiddenMemosAreLeftOut) {
     Engine.SetElementCount(3);
     EXPECT_TRUE(Engine.HideMemo(QStringLiteral("Memo42")));
-    EXPECT_FALSE(Engine.HideMemo(QStringLiteral("Memo47")));  // not in this template: skipped
+    EXPECT_FALSE(Engine.HideMemo(QStringLiteral("Memo47"))); // not in this template: skipped
     EXPECT_FALSE(Engine.SetPicture(QStringLiteral("pLogo"), QImage(10, 10, QImage::Format_RGB32)));
     const QString text = Text();
     EXPECT_TRUE(text.contains(QStringLiteral("Ergebnis Rathaus")));

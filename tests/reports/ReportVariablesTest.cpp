@@ -1,0 +1,138 @@
+#include "reports/ReportVariables.h"
+
+#include "core/FassadenSatz.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace vitrano {
+namespace {
+
+QString Text(const std::optional<QVariant>& value) {
+    return value ? value->toString() : QStringLiteral("<none>");
+}
+
+class ReportVariablesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::German));
+        Satz.SetFenstertyp(2);
+        Context.Abstandhalter = {QStringLiteral("Aluminium"), QStringLiteral("Edelstahl")};
+        Context.TauwasserFRsi = 0.7;
+        Context.Ti = QStringLiteral("20");
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    TReportVariables Variables() const { return TReportVariables(Satz, Context); }
+
+    TFassadenSatz Satz;
+    TReportContext Context;
+};
+
+TEST(ReportTemplateChoice, FacadeFirstThenRatingThenHotBox) {
+    struct TCase {
+        bool Fassade;
+        const char* Type;
+        bool HotBox;
+        const char* File;
+    };
+    for (const TCase& c : {TCase{true, "wer", false, "report/report_fassade.fr3"},
+                           TCase{false, "", true, "report/report_fenster.fr3"},
+                           TCase{false, "wer", false, "report/report_WER.fr3"},
+                           TCase{false, "wer", true, "report/report_WER_HotBox.fr3"}}) {
+        TFassadenSatz satz;
+        satz.Fassade = c.Fassade;
+        satz.WindowEnergyType = QString::fromLatin1(c.Type);
+        satz.HotBox = c.HotBox;
+        EXPECT_EQ(TReportVariables::TemplateFile(satz), QString::fromLatin1(c.File));
+    }
+}
+
+TEST_F(ReportVariablesTest, RoundedTotalAndScrewFixingFollowTheirRules) {
+    struct TCase {
+        double Uw;
+        const char* Rounded;
+    };
+    for (const TCase c : {TCase{1.0, "1,0"}, TCase{0.999, "1,00"}, TCase{1.234, "1,2"}}) {
+        Satz.ErgebnisUwertGesamt = c.Uw;
+        EXPECT_EQ(Text(Variables().Document(QStringLiteral("UcwRounded"))),
+                  QString::fromLatin1(c.Rounded));
+    }
+    EXPECT_EQ(Text(Variables().Document(QStringLiteral("Ucw"))), QStringLiteral("1,234"));
+    struct TScrew {
+        int Type;
+        double DeltaU;
+        int Expected;
+    };
+    for (const TScrew c :
+         {TScrew{100, 0.0, 0}, TScrew{2, 0.0, 0}, TScrew{100, 0.3, 1}, TScrew{200, 0.3, 2}}) {
+        Satz.Fenstertyp = c.Type;
+        Satz.VerschraubungDeltaU = c.DeltaU;
+        EXPECT_EQ(Variables().Document(QStringLiteral("bVerschraubung"))->toInt(), c.Expected);
+    }
+}
+
+TEST_F(ReportVariablesTest, ManualFramesHideTheCondensationBlock) {
+    EXPECT_TRUE(Variables().Document(QStringLiteral("bTauwasser"))->toBool());
+    EXPECT_EQ(Text(Variables().Document(QStringLiteral("Ti"))), QStringLiteral("20"));
+    EXPECT_TRUE(Variables().Document(QStringLiteral("lTi")).has_value());
+    Satz.RahmenManuell = true;
+    EXPECT_FALSE(Variables().Document(QStringLiteral("bTauwasser"))->toBool());
+    EXPECT_FALSE(Variables().Document(QStringLiteral("Ti")).has_value());
+    EXPECT_FALSE(Variables().Document(QStringLiteral("lTi")).has_value());
+    // Labels that do not depend on it stay.
+    EXPECT_TRUE(Variables().Document(QStringLiteral("lRahmen")).has_value());
+    EXPECT_FALSE(Variables().Document(QStringLiteral("unbekannt")).has_value());
+}
+
+TEST_F(ReportVariablesTest, ElementFieldsOfTheFirstElement) {
+    TElement& erstes = Satz.Elemente.GetItem(0);
+    erstes.Rahmen.Abstandshalter = 0;
+    Satz.Elemente.GetItem(1).Rahmen.Abstandshalter = 2;
+    Satz.Rechne(); // as before every print: the grid knows where each element stands
+    const TReportVariables variables = Variables();
+    EXPECT_EQ(variables.Element(0, QStringLiteral("zeile"))->toInt(), 1);
+    EXPECT_EQ(variables.Element(0, QStringLiteral("spalte"))->toInt(), 1);
+    EXPECT_EQ(variables.Element(1, QStringLiteral("spalte"))->toInt(), 2);
+    EXPECT_EQ(Text(variables.Element(0, QStringLiteral("Mat_Absthalter"))),
+              QStringLiteral("manuell"));
+    EXPECT_EQ(Text(variables.Element(1, QStringLiteral("Mat_Absthalter"))),
+              QStringLiteral("Edelstahl"));
+    // Without glazing bars.
+    EXPECT_EQ(Text(variables.Element(0, QStringLiteral("Typ_Sprossen"))), QString());
+    EXPECT_EQ(Text(variables.Element(0, QStringLiteral("Mat_Sprossen"))), QString());
+    EXPECT_EQ(Text(variables.Element(0, QStringLiteral("Psi_Sprossen"))), QStringLiteral("0,000"));
+    // No inserted window: every special field is "-".
+    for (const char* name : {"A_sElement", "Bez_sRahmen_o", "U_sFuellung", "Psi_sRahmen_r"}) {
+        EXPECT_EQ(Text(variables.Element(0, QString::fromLatin1(name))), QStringLiteral("-"))
+            << name;
+    }
+    EXPECT_FALSE(variables.Element(7, QStringLiteral("zeile")).has_value());
+
+    // The print options' spacer stands for every element's spacer, not for an inserted one's.
+    Context.PrintOptions = std::array<QString, 4>{"Holz", "Glas", "Swisspacer", "Paneel"};
+    EXPECT_EQ(Text(Variables().Element(1, QStringLiteral("Mat_Absthalter"))),
+              QStringLiteral("Swisspacer"));
+    EXPECT_EQ(Text(Variables().Document(QStringLiteral("paneelBez"))), QStringLiteral("Paneel"));
+}
+
+TEST_F(ReportVariablesTest, RatedWindowTakesItsPositionsFromTheFixedLightAndTheSash) {
+    Satz.SetFenstertyp(8);
+    Satz.WindowEnergyType = QStringLiteral("wer");
+    TRahmen& fest = Satz.Elemente.GetItem(0).Rahmen;
+    TRahmen& fluegel = Satz.Elemente.GetItem(1).Rahmen;
+    fest.UWerte.Links = 1.1;
+    fluegel.UWerte.Rechts = 1.2;
+    fest.Rahmenbreite.Rechts = 0.04;
+    fluegel.Rahmenbreite.Links = 0.05;
+    fest.DichtungsUberstand.Rechts = 3.0;
+    const TReportVariables variables = Variables();
+    EXPECT_DOUBLE_EQ(variables.Document(QStringLiteral("fjUf"))->toDouble(), 1.1);
+    EXPECT_DOUBLE_EQ(variables.Document(QStringLiteral("sjUf"))->toDouble(), 1.2);
+    EXPECT_NEAR(variables.Document(QStringLiteral("mbf"))->toDouble(), 90.0, 1e-9);
+    EXPECT_DOUBLE_EQ(variables.Document(QStringLiteral("mgp"))->toDouble(), 3.0);
+    EXPECT_EQ(Text(variables.Document(QStringLiteral("hotboxUV"))), QStringLiteral("N/A"));
+}
+
+} // namespace
+} // namespace vitrano
