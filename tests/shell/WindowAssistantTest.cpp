@@ -6,7 +6,7 @@
 #include "shell/Tfmain.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
-#include "ui/editor/EditorResults.h"
+#include "reports/EditorResults.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"

@@ -10,7 +10,7 @@
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
-#include "ui/editor/EditorResults.h"
+#include "reports/EditorResults.h"
 #include "ui/editor/PlacedElements.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRfensterPsi.h"

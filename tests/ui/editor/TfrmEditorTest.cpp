@@ -8,7 +8,7 @@
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
-#include "ui/editor/EditorResults.h"
+#include "reports/EditorResults.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,8 @@
 #pragma once
 
-// The texts of the editor's results: the results bar under the canvas and the results panel of
-// the window view. Pure functions of the record, in the user's decimal separator.
+// The texts of the editor's results (the results bar under the canvas and the results panel of
+// the window view), which the reports print too. Pure functions of the record, in the user's
+// decimal separator.
 
 #include <QChar>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/editor/EditorResults.h"
+#include "reports/EditorResults.h"
 
 #include "core/DecimalRounding.h"
 #include "core/FassadenSatz.h"
