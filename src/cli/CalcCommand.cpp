@@ -34,19 +34,6 @@ void WriteElement(TJsonWriter& json, TFassadenSatz& satz, const TElement& elemen
     json.EndObject();
 }
 
-void Warn(TStreams streams, const QString& text) {
-    streams.err << "vitrano-cli: warning: " << text << "\n";
-}
-
-// The values printed after an incomplete calculation are partly the stored
-// ones, which is worth saying next to the output.
-void WarnIfIncomplete(TStreams streams, bool complete) {
-    if (!complete) {
-        Warn(streams, QStringLiteral("the calculation stopped on a value out of range; "
-                                     "stored values are printed where it did not get"));
-    }
-}
-
 void WriteProject(TJsonWriter& json, TFassadenSatz& satz, bool complete) {
     json.String(QStringLiteral("kind"), QStringLiteral("project"));
     json.Boolean(QStringLiteral("CalculationComplete"), complete);
@@ -101,12 +88,6 @@ void WriteRating(TJsonWriter& json, const TFassadenSatz& satz) {
     json.EndObject();
 }
 
-struct TCondensationInputs {
-    int inside;
-    int outside;
-    int humidity;
-};
-
 void WriteCondensation(TJsonWriter& json, TFassadenSatz& satz, const TCondensationInputs& inputs) {
     TTauwasserCalculator calculator;
     calculator.SetDatensatz(&satz);
@@ -135,28 +116,6 @@ void WriteCondensation(TJsonWriter& json, TFassadenSatz& satz, const TCondensati
         json.Null(QStringLiteral("Condensation"));
     }
     json.EndObject();
-}
-
-// Takes "--condensation TI TE RH" (whole numbers) out of the arguments.
-bool TakeCondensation(QStringList& arguments, std::optional<TCondensationInputs>& inputs) {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--condensation"));
-    if (at < 0) {
-        return true;
-    }
-    if (at + 3 >= arguments.size()) {
-        return false;
-    }
-    int values[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        values[i] = arguments[at + 1 + i].toInt(&ok);
-        if (!ok) {
-            return false;
-        }
-    }
-    inputs = TCondensationInputs{values[0], values[1], values[2]};
-    arguments.remove(at, 4);
-    return true;
 }
 
 } // namespace

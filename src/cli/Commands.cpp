@@ -16,6 +16,9 @@ void PrintUsage(QTextStream& stream) {
               "                     and relative humidity RH (%)\n"
               "  convert IN OUT     write any project file as an XML project file\n"
               "  picture FILE OUT   write the picture of a window or facade as PNG\n"
+              "  report FILE OUT [--condensation TI TE RH]\n"
+              "                     write the report of a window or facade as PDF, with the\n"
+              "                     condensation check as in calc\n"
               "  help               show this text\n"
               "\n"
               "Options:\n"
@@ -24,6 +27,38 @@ void PrintUsage(QTextStream& stream) {
               "\n"
               "Exit status: 0 done, 1 wrong usage, 2 a file could not be read or written.\n";
     stream.flush();
+}
+
+void Warn(TStreams streams, const QString& text) {
+    streams.err << "vitrano-cli: warning: " << text << "\n";
+}
+
+void WarnIfIncomplete(TStreams streams, bool complete) {
+    if (!complete) {
+        Warn(streams, QStringLiteral("the calculation stopped on a value out of range; "
+                                     "stored values are printed where it did not get"));
+    }
+}
+
+bool TakeCondensation(QStringList& arguments, std::optional<TCondensationInputs>& inputs) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("--condensation"));
+    if (at < 0) {
+        return true;
+    }
+    if (at + 3 >= arguments.size()) {
+        return false;
+    }
+    int values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        values[i] = arguments[at + 1 + i].toInt(&ok);
+        if (!ok) {
+            return false;
+        }
+    }
+    inputs = TCondensationInputs{values[0], values[1], values[2]};
+    arguments.remove(at, 4);
+    return true;
 }
 
 bool TakeProgramFolder(QStringList& arguments) {

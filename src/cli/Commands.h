@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 
 namespace vitrano {
 struct TOpenedFile;
@@ -19,10 +20,27 @@ struct TStreams {
 
 void PrintUsage(QTextStream& stream);
 
+// A warning on the error stream; the command goes on.
+void Warn(TStreams streams, const QString& text);
+// The values printed after an incomplete calculation are partly the stored ones, which is worth
+// saying next to the output.
+void WarnIfIncomplete(TStreams streams, bool complete);
+
+struct TCondensationInputs {
+    int inside;
+    int outside;
+    int humidity;
+};
+
+// Takes "--condensation TI TE RH" (whole numbers) out of the arguments; false when they are
+// incomplete or not whole numbers.
+bool TakeCondensation(QStringList& arguments, std::optional<TCondensationInputs>& inputs);
+
 // Each command takes the arguments after its name.
 int CalcCommand(const QStringList& arguments, TStreams streams);
 int ConvertCommand(const QStringList& arguments, TStreams streams);
 int PictureCommand(const QStringList& arguments, TStreams streams);
+int ReportCommand(const QStringList& arguments, TStreams streams);
 
 // Takes "--program-folder DIR" out of the arguments and makes DIR the folder
 // the tables, catalogue and ini files are read from. False on a missing DIR.

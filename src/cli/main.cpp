@@ -2,13 +2,30 @@
 
 #include "cli/Commands.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <functional>
 #include <map>
 
+namespace {
+
+// The program's own messages go to the streams; Qt's notes about the platform (a missing
+// runtime folder of the offscreen platform, fonts) would only disturb scripts reading them.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        QTextStream(stderr) << message << "\n";
+    }
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     using namespace vitrano::cli;
-    QCoreApplication application(argc, argv);
+    qInstallMessageHandler(QuietQtMessages);
+    // Pictures and reports need fonts, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QTextStream out(stdout);
@@ -19,6 +36,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("calc"), CalcCommand},
         {QStringLiteral("convert"), ConvertCommand},
         {QStringLiteral("picture"), PictureCommand},
+        {QStringLiteral("report"), ReportCommand},
     };
     if (arguments.size() == 1 &&
         (arguments[0] == QStringLiteral("help") || arguments[0] == QStringLiteral("--help"))) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDate>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
@@ -68,6 +69,9 @@ bool TReportEngine::HideMemo(const QString& name) {
 }
 
 QString TReportEngine::ValueText(const QString& name, const QString& pattern, int element) const {
+    if (name == u"DATE") {
+        return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    }
     std::optional<QVariant> value;
     // A value callback that fails leaves the variable empty; the layout goes on.
     try {
@@ -212,11 +216,17 @@ std::unique_ptr<QTextDocument> TReportEngine::BuildDocument(QPagedPaintDevice& d
     QFont font = document->defaultFont();
     font.setPointSizeF(FTemplate.Page.FontSize);
     document->setDefaultFont(font);
+    document->setDefaultStyleSheet(
+        QStringLiteral("h1 { font-size: x-large; margin-bottom: 6px; }"
+                       "h3 { margin-top: 10px; margin-bottom: 3px; }"
+                       "th { background-color: #e8e8e8; font-weight: bold; }"
+                       "table { margin-bottom: 4px; }"));
     for (auto picture = FPictures.constBegin(); picture != FPictures.constEnd(); ++picture) {
         document->addResource(QTextDocument::ImageResource,
                               QUrl(QStringLiteral("picture:") + picture.key()), picture.value());
     }
-    document->setHtml(Html(device.logicalDpiY() / 25.4));
+    // Sizes in the text are in the document's pixels of 1/96 inch, whatever the device.
+    document->setHtml(Html(96.0 / 25.4));
     return document;
 }
 
@@ -242,11 +252,10 @@ int TReportEngine::Render(QPagedPaintDevice& device) const {
         if (number > 1) {
             device.newPage();
         }
-        const auto pageText = [&](const QString& text) {
-            QString expanded = Expand(text);
-            expanded.replace(QStringLiteral("[PAGE]"), QString::number(number));
-            expanded.replace(QStringLiteral("[PAGES]"), QString::number(pages));
-            return expanded;
+        const auto pageText = [&](QString text) {
+            text.replace(QStringLiteral("[PAGES]"), QString::number(pages));
+            text.replace(QStringLiteral("[PAGE]"), QString::number(number));
+            return Expand(text);
         };
         painter.setFont(font);
         if (header > 0) {

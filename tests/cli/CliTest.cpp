@@ -392,6 +392,38 @@ TEST(CliPicture, FailedWriteKeepsThePreviousPictureAndSaysWhy) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"fenster.png"});
 }
 
+TEST(CliReport, WritesAWholePdfOrNothingWithOneLineWhy) {
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("bericht.pdf"));
+    const CliRun run =
+        RunCli({QStringLiteral("report"), SmallWindow, output, QStringLiteral("--condensation"),
+                QStringLiteral("20"), QStringLiteral("-5"), QStringLiteral("50")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(test::FileBytes(output).startsWith("%PDF-"));
+
+    struct TCase {
+        const char* Name;
+        QStringList Arguments;
+        int Exit;
+    };
+    const QString missingFolder = folder.filePath(QStringLiteral("fehlt/bericht.pdf"));
+    const TCase cases[] = {
+        {"no such project", {folder.filePath(QStringLiteral("x.xucw")), output + "2"}, 2},
+        {"unwritable output", {SmallWindow, missingFolder}, 2},
+        {"one argument only", {SmallWindow}, 1},
+        {"incomplete condensation", {SmallWindow, output + "3", "--condensation", "20"}, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const CliRun failed = RunCli(QStringList{QStringLiteral("report")} + c.Arguments);
+        EXPECT_EQ(failed.exitCode, c.Exit);
+        if (c.Exit == 2) {
+            EXPECT_EQ(failed.err.count('\n'), 1) << failed.err.toStdString();
+        }
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"bericht.pdf"});
+}
+
 TEST(CliConvert, RefusesOutputsThatWouldNotReadBackAsProjects) {
     QTemporaryDir folder;
     for (const char* name : {"x.xwes", "x.UCW", "x.zelvik", "x.XWES"}) {

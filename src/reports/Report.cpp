@@ -1,0 +1,61 @@
+#include "reports/Report.h"
+
+#include "core/FassadenSatz.h"
+#include "reports/EditorResults.h"
+
+#include <QDir>
+
+namespace vitrano {
+
+namespace {
+
+const char* const TauwasserMemos[] = {"Memo47", "Memo46", "Memo45", "Memo44", "Memo43", "Memo42"};
+
+} // namespace
+
+QMap<QString, QString> EditorResultVariables(TFassadenSatz& satz) {
+    const TFensterErgebnisse e = FensterErgebnisse(satz, UserDecimalSeparator());
+    return {{QStringLiteral("Sprossentyp"), e.Sprossentyp},
+            {QStringLiteral("Uf"), e.Uf},
+            {QStringLiteral("Ug"), e.Ug},
+            {QStringLiteral("PsiRahmen"), e.PsiRahmen},
+            {QStringLiteral("PsiSprossen"), e.PsiSprossen},
+            {QStringLiteral("Glasrand"), e.Glasrand},
+            {QStringLiteral("Sprossenlange"), e.Sprossenlaenge},
+            {QStringLiteral("Af"), e.Af},
+            {QStringLiteral("Ages"), e.Aw},
+            {QStringLiteral("Rahmenanteil"), e.Rahmenanteil},
+            {QStringLiteral("Glasanteil"), e.Glasanteil}};
+}
+
+TReport::TReport(TFassadenSatz& satz, TReportContext context)
+    : FSatz(satz)
+    , FVariables(std::make_unique<TReportVariables>(satz, std::move(context))) {
+    FEngine.SetDocumentVariables(
+        [this](const QString& name) { return FVariables->Document(name); });
+    FEngine.SetElementVariables(
+        [this](int element, const QString& name) { return FVariables->Element(element, name); });
+}
+
+TFileResult TReport::Prepare(const QString& programFolder, const TReportPictures& pictures) {
+    const QString file = QDir(programFolder).filePath(TReportVariables::TemplateFile(FSatz));
+    TTemplateResult read = ReadReportTemplate(file);
+    if (!read.Result.Ok()) {
+        return read.Result;
+    }
+    FEngine.SetTemplate(std::move(read.Template));
+    FEngine.SetElementCount(FSatz.Elemente.Count());
+    if (pictures.ShowLogo) {
+        FEngine.SetPicture(QStringLiteral("pLogo"), pictures.Logo);
+    }
+    FEngine.SetPicture(QStringLiteral("pFassade"), FSatz.GeneriereGesamtBild());
+    FEngine.SetPicture(QStringLiteral("pBFRC"), pictures.RatingScale);
+    if (!FVariables->TauwasserVerfuegbar()) {
+        for (const char* memo : TauwasserMemos) {
+            FEngine.HideMemo(QString::fromLatin1(memo));
+        }
+    }
+    return TFileResult::Success();
+}
+
+} // namespace vitrano
