@@ -327,6 +327,7 @@ void TfrmEditor::BrechnenstatusClick() {
         NEb->SetValue(satz.Gesamthoehe);
         Pc->hide();
     }
+    RatingAktualisieren();
 }
 
 void TfrmEditor::BRechneFlaechenClick() {
@@ -348,9 +349,8 @@ void TfrmEditor::BRechneFlaechenClick() {
     LpsiSprossen->setText(e.PsiSprossen);
     Lsprossenlange->setText(e.Sprossenlaenge);
     Lsprossentyp->setText(e.Sprossentyp);
-    // The glazing-bar material comes from the glazing-bar dialog, which is not part of the
-    // program yet.
-    LabstandSprosse->clear();
+    const TElement* erstes = FDatensatz->GetElement(1, 1);
+    LabstandSprosse->setText(SprossenMaterialText(erstes != nullptr ? erstes->Sprossentyp : 0));
     Lrahmen->setText(e.Rahmen);
     Lglas->setText(e.Glas);
     Labstandhalter->setText(e.Abstandhalter);

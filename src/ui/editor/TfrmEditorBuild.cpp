@@ -367,10 +367,8 @@ QWidget* TfrmEditor::BuildWindowPanel() {
     layout->addWidget(BtauwasserCalculator);
     layout->addStretch(1);
 
-    auto* wer = new QWidget(FensterPanel);
-    wer->setObjectName(QStringLiteral("tsWER"));
     FensterPanel->addTab(standard, QStringLiteral("Ergebnisse"));
-    FensterPanel->addTab(wer, QStringLiteral("Energy Rating"));
+    FensterPanel->addTab(BuildRatingPage(FensterPanel), QStringLiteral("Energy Rating"));
     FensterPanel->setMinimumWidth(300);
     return FensterPanel;
 }
