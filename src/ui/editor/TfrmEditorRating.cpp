@@ -20,6 +20,8 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace vitrano {
@@ -156,6 +158,7 @@ QWidget* TfrmEditor::BuildRatingPage(QWidget* parent) {
     seite->setObjectName(QStringLiteral("tsWER"));
     seite->setWidgetResizable(true);
     seite->setFrameShape(QFrame::NoFrame);
+    seite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inhalt = new QWidget(seite);
     inhalt->setObjectName(QStringLiteral("tsWERInhalt"));
     auto* layout = new QVBoxLayout(inhalt);
@@ -176,6 +179,13 @@ void TfrmEditor::RatingAktualisieren() {
     const bool bewertet = satz.IsEnergyRating();
     fWERDetails->SetDatensatz(bewertet ? &satz : nullptr);
     fWERatingTable->SetDatensatz(&satz);
+    // The rating page is wider than the results page: it widens the panel for rated windows
+    // only, without a horizontal scroll bar.
+    if (auto* seite = FensterPanel->findChild<QScrollArea*>(QStringLiteral("tsWER"))) {
+        const int breite = seite->widget()->minimumSizeHint().width() +
+                           seite->verticalScrollBar()->sizeHint().width() + 2 * seite->frameWidth();
+        seite->setMinimumWidth(bewertet ? breite : 0);
+    }
     if (bewertet && satz.HotBox) {
         // The rating takes the measured value; the bar shows it, not the computed Uw.
         lblGesamtUw->setText(fWERDetails->UwText());
