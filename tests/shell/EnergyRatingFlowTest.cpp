@@ -2,20 +2,27 @@
 
 #include "ShellFixture.h"
 #include "rating/EnergyRating.h"
+#include "reports/EditorResults.h"
 #include "shell/ProjectKind.h"
 #include "shell/Tfmain.h"
 #include "ui/common/LazyTree.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/StringGrid.h"
+#include "ui/editor/TfrmEditor.h"
+#include "ui/rating/TFWERatingTable.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFrameWERData.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <tuple>
 
 namespace vitrano {
 namespace {
@@ -82,11 +89,11 @@ protected:
         });
     }
 
-    void HotBoxFrame() {
-        Responder.QueueModalAction([](QDialog& dialog) {
+    void HotBoxFrame(const char* uw = "1,2") {
+        Responder.QueueModalAction([uw](QDialog& dialog) {
             Activate(dialog);
             auto& rahmen = dynamic_cast<TFRfensterrahmen&>(dialog);
-            Type(rahmen.fneUwHotbox, QStringLiteral("1,2"));
+            Type(rahmen.fneUwHotbox, QString::fromLatin1(uw));
             Type(rahmen.eHotBoxProduct, QStringLiteral("Box 7"));
             Type(rahmen.EmaterialNein, QStringLiteral("Holz"));
             Press(rahmen.Bok);
@@ -232,6 +239,64 @@ TEST_F(EnergyRatingFlow, HotBoxValueWithBackFromTheAirLeakageToTheInfill) {
     EXPECT_DOUBLE_EQ(projekt.Airleakage, 0.3);
     EXPECT_EQ(window.ProjectKind(), ProjectKind::Einzel);
     ExpectProjectButtons(window);
+}
+
+// The values of the rating's worked example: Uw 1.40 from the hot box, g 63 %, air leakage 0.1.
+// The glass area of this window is a little smaller than the example's 1.18 m², so the index is
+// a little lower, still in band C.
+TEST_F(EnergyRatingFlow, TheEditorShowsTheRatingOfTheHotBoxWindowAndRefreshesItAfterACommand) {
+    Tfmain window;
+    window.show();
+    ChooseInTheAssistant(true);
+    HotBoxFrame("1,4");
+    ManualInfill();
+    ManualSpacer();
+    AirLeakage("Bok", "0,1");
+    // Per look at the page: the index shown, the record's own index, the letter shown.
+    std::vector<std::tuple<int, int, QString>> gezeigt;
+    Responder.QueueModalAction([&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TfrmEditor&>(dialog);
+        QWidget* seite = editor.FensterPanel->currentWidget();
+        EXPECT_EQ(seite->objectName(), QStringLiteral("tsWER"));
+        EXPECT_TRUE(seite->isVisible());
+        const QChar trenner = UserDecimalSeparator();
+        EXPECT_EQ(editor.lblGesamtUw->text(), QStringLiteral("1") + trenner + QStringLiteral("4"));
+        EXPECT_EQ(editor.lblGesamtUwUngerundet->text(),
+                  QStringLiteral("1") + trenner + QStringLiteral("4000"));
+        const TFWERatingTable& tabelle = *editor.fWERatingTable;
+        const auto merke = [&] {
+            ASSERT_GE(tabelle.Zeile(), 2);
+            gezeigt.emplace_back(tabelle.RatingIndex(), RatingIndexOf(window.FDatei),
+                                 tabelle.Tabelle()->item(tabelle.Zeile(), 6)->text());
+        };
+        merke();
+        // Ten times the air leakage, entered in the editor: L from 0.00 to 0.04.
+        Responder.QueueModalAction([](QDialog& luft) {
+            Activate(luft);
+            EXPECT_EQ(Part<QPushButton>(luft, "Bok")->text(), QStringLiteral("&OK"));
+            Type(luft, "fneAirLeakage", QStringLiteral("1"));
+            Press(luft, "Bok");
+        });
+        editor.MenuAction(TEditorCommand::AirLeakage)->trigger();
+        merke();
+        dialog.done(static_cast<int>(TModalResult::OK));
+    });
+    window.sbWERClick();
+
+    EXPECT_TRUE(Responder.Unexpected().empty());
+    ASSERT_EQ(gezeigt.size(), 2U);
+    const auto& [vorher, vorherSatz, buchstabeVorher] = gezeigt[0];
+    const auto& [nachher, nachherSatz, buchstabeNachher] = gezeigt[1];
+    EXPECT_EQ(vorher, vorherSatz);
+    EXPECT_EQ(nachher, nachherSatz);
+    EXPECT_GE(vorher, -20);
+    EXPECT_LE(vorher, -15);
+    EXPECT_EQ(buchstabeVorher, QStringLiteral("C"));
+    // 68.5 * 0.04 = 2.74 index points.
+    EXPECT_NEAR(nachher, vorher - 3, 1);
+    EXPECT_EQ(buchstabeNachher, RatingForIndex(nachher).Letter);
+    EXPECT_DOUBLE_EQ(window.FDatei.Airleakage, 1.0);
+    EXPECT_FALSE(window.ProjectSaved());
 }
 
 TEST_F(EnergyRatingFlow, CancelInTheAssistantOrAbortInTheAirLeakageKeepsThePreviousProject) {

@@ -5,12 +5,12 @@
 #include "core/PictureColours.h"
 #include "l10n/FRStringResource.h"
 #include "refdata/Satzdaten.h"
+#include "reports/EditorResults.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
-#include "reports/EditorResults.h"
 #include "ui/editor/PlacedElements.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
@@ -327,6 +327,7 @@ void TfrmEditor::BrechnenstatusClick() {
         NEb->SetValue(satz.Gesamthoehe);
         Pc->hide();
     }
+    RatingAktualisieren();
 }
 
 void TfrmEditor::BRechneFlaechenClick() {
@@ -348,9 +349,8 @@ void TfrmEditor::BRechneFlaechenClick() {
     LpsiSprossen->setText(e.PsiSprossen);
     Lsprossenlange->setText(e.Sprossenlaenge);
     Lsprossentyp->setText(e.Sprossentyp);
-    // The glazing-bar material comes from the glazing-bar dialog, which is not part of the
-    // program yet.
-    LabstandSprosse->clear();
+    const TElement* erstes = FDatensatz->GetElement(1, 1);
+    LabstandSprosse->setText(SprossenMaterialText(erstes != nullptr ? erstes->Sprossentyp : 0));
     Lrahmen->setText(e.Rahmen);
     Lglas->setText(e.Glas);
     Labstandhalter->setText(e.Abstandhalter);

@@ -27,6 +27,10 @@ class TEditorCanvas;
 class TElement;
 class TFRfensterPsi;
 class TFRfensterrahmen;
+class TFRsprossen;
+class TFRverschraubung;
+class TFWERatingTable;
+class TFrameWERDetails;
 class TFassGlas;
 class TFassadenSatz;
 class TNumericEdit;
@@ -144,6 +148,24 @@ private:
     TElement* EinzigesMarkiertes();
     bool MindestensEinesMarkiert();
 
+    // Glazing bars, screw fixing and the energy rating (TfrmEditorRating.cpp).
+    void SprossenEinfuegenClick();
+    void VerschraubungClick();
+    // Answers whether the record was changed.
+    bool AirLeakageClick();
+    // After a new glass: the glazing-bar hint when the new Ug lies outside the range of the
+    // bar tables.
+    void SprossenBereichPruefen();
+    // The energy-rating page and, for a hot-box window, the result bar; after every
+    // calculation.
+    void RatingAktualisieren();
+    QWidget* BuildRatingPage(QWidget* parent);
+    // The bar material of the glazing-bar type as the glazing-bar dialog shows it.
+    QString SprossenMaterialText(int typ);
+    // The editor's glazing-bar and screw-fixing dialogs, made at their first use.
+    TFRsprossen& Sprossen();
+    TFRverschraubung& Verschraubung();
+
     TFassGlas& FFassGlas;
     TFRfensterrahmen& FFensterrahmen;
     TFRfensterPsi& FFensterPsi;
@@ -162,6 +184,8 @@ private:
     QMenu* FKontextMenu = nullptr;
     QGroupBox* FAuswahl = nullptr;
     QButtonGroup* FAuswahlGruppe = nullptr;
+    TFRsprossen* FSprossen = nullptr;
+    TFRverschraubung* FVerschraubung = nullptr;
 
 public:
     // The components the shell, reports and tests read.
@@ -195,6 +219,9 @@ public:
     QLabel* Lsprossenlange = nullptr;
     QLabel* Lsprossentyp = nullptr;
     QLabel* LabstandSprosse = nullptr;
+    // The energy-rating page.
+    TFWERatingTable* fWERatingTable = nullptr;
+    TFrameWERDetails* fWERDetails = nullptr;
 };
 
 } // namespace vitrano

@@ -5,12 +5,12 @@
 #include "core/PictureColours.h"
 #include "l10n/FRStringResource.h"
 #include "refdata/Satzdaten.h"
+#include "reports/EditorResults.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
-#include "reports/EditorResults.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
@@ -367,10 +367,8 @@ QWidget* TfrmEditor::BuildWindowPanel() {
     layout->addWidget(BtauwasserCalculator);
     layout->addStretch(1);
 
-    auto* wer = new QWidget(FensterPanel);
-    wer->setObjectName(QStringLiteral("tsWER"));
     FensterPanel->addTab(standard, QStringLiteral("Ergebnisse"));
-    FensterPanel->addTab(wer, QStringLiteral("Energy Rating"));
+    FensterPanel->addTab(BuildRatingPage(FensterPanel), QStringLiteral("Energy Rating"));
     FensterPanel->setMinimumWidth(300);
     return FensterPanel;
 }

@@ -5,12 +5,12 @@
 #include "core/PictureColours.h"
 #include "l10n/FRStringResource.h"
 #include "refdata/Satzdaten.h"
+#include "reports/EditorResults.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
-#include "reports/EditorResults.h"
 #include "ui/editor/PlacedElements.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRfensterPsi.h"
@@ -187,20 +187,23 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
             WerteZeigenClick();
             break;
         case C::SprossenEinfuegen:
-            // Needs the glazing-bar dialog, which the program does not have yet.
-            MindestensEinesMarkiert();
+            SprossenEinfuegenClick();
+            break;
+        case C::Verschraubung:
+            VerschraubungClick();
+            break;
+        case C::AirLeakage:
+            aendertOhneKopie = AirLeakageClick();
             break;
         // The commands below wait for their dialogs (merging, moving and resizing fields,
-        // facade profiles and spacers, screw fixing, the side dialogs, printing, the
-        // condensation calculator and the air-leakage input). Each is wired here when its
+        // facade profiles and spacers, the side dialogs, printing and the condensation
+        // calculator). Each is wired here when its
         // dialog exists; until then the entry shows as the view asks and does nothing.
         case C::Drucken:
         case C::Vereinigen:
         case C::Verschieben:
         case C::AllePfosten:
         case C::AlleRiegel:
-        case C::Verschraubung:
-        case C::AirLeakage:
         case C::ZeilenhoeheAendern:
         case C::SpaltenbreiteAendern:
         case C::Farben:
@@ -487,8 +490,7 @@ void TfrmEditor::ChangeWindowGlass() {
         }
     }
     if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
-        // The glazing bars' Ug range check needs the glazing-bar dialog, which is not part of
-        // the program yet.
+        SprossenBereichPruefen();
         ChangeWindowSpacer();
     } else {
         DiscardUndoSnapshot();

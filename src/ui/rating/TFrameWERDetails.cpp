@@ -120,6 +120,10 @@ void TFrameWERDetails::Leeren() {
     }
 }
 
+QString TFrameWERDetails::UwText() const {
+    return lblUw->text();
+}
+
 void TFrameWERDetails::SetDatensatz(const TFassadenSatz* satz) {
     if (satz == nullptr) {
         Leeren();

@@ -22,6 +22,8 @@ public:
     // Shows the values of a rated record; no record clears them; a record that is not rated
     // leaves them as they are.
     void SetDatensatz(const TFassadenSatz* satz);
+    // The window U-value as shown in the results.
+    QString UwText() const;
 
 private:
     void Leeren();

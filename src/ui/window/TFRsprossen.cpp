@@ -179,6 +179,16 @@ void TFRsprossen::SetSprossenVerdeckt(const QStringList& namen) {
     CBmaterial2->addItems(namen);
 }
 
+int TFRsprossen::SprossenMaterial(int typ) const {
+    const QComboBox* liste = typ == 1 ? CBmaterial1 : typ == 2 ? CBmaterial2 : nullptr;
+    return liste != nullptr ? liste->currentIndex() + 1 : 0;
+}
+
+QString TFRsprossen::SprossenMaterialName(int typ) const {
+    const QComboBox* liste = typ == 1 ? CBmaterial1 : typ == 2 ? CBmaterial2 : nullptr;
+    return liste != nullptr ? liste->currentText() : QString();
+}
+
 void TFRsprossen::SetDatensatz(TFassadenSatz* satz) {
     FDatensatz = satz;
     if (RBteilend->isChecked() && NEpsi->Value() == 0.0) {

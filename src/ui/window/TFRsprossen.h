@@ -48,6 +48,11 @@ public:
     void SetSprossenInnen(const QStringList& namen);
     void SetSprossenVerdeckt(const QStringList& namen);
 
+    // The bar material chosen for a type (1 inside the cavity, 2 inside with cover): its row
+    // in that glazing-bar table (1-based; 0 for none or another type) and its name.
+    int SprossenMaterial(int typ) const;
+    QString SprossenMaterialName(int typ) const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
