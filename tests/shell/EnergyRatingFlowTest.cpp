@@ -1,5 +1,6 @@
 // The energy rating driven through its real dialogs from the main window's button.
 
+#include "DialogDriving.h"
 #include "ShellFixture.h"
 #include "rating/EnergyRating.h"
 #include "reports/EditorResults.h"
@@ -27,6 +28,11 @@
 namespace vitrano {
 namespace {
 
+using test::Activate;
+using test::Part;
+using test::Press;
+using test::Type;
+
 class EnergyRatingFlow : public test::ShellTest {
 protected:
     void SetUp() override {
@@ -34,32 +40,6 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VITRANO_DATA_DIR "/windowsystemdata.xml"),
                                 PathOf(QStringLiteral("windowsystemdata.xml"))));
     }
-
-    template <class W = QWidget>
-    static W* Part(QDialog& dialog, const char* name) {
-        auto* widget = dialog.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    static void Activate(QDialog& dialog) {
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-    static void Type(QWidget* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
-    static void Type(QDialog& dialog, const char* name, const QString& text) {
-        Type(Part(dialog, name), text);
-    }
-    static void Press(QWidget* button) {
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
-    }
-    static void Press(QDialog& dialog, const char* name) { Press(Part(dialog, name)); }
 
     // The first step: detailed values (as preselected) or the hot-box value.
     void ChooseInTheAssistant(bool hotBox) {

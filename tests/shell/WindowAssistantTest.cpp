@@ -1,12 +1,13 @@
 // The window assistant driven through its real dialogs, as a user goes through it.
 
+#include "DialogDriving.h"
 #include "ShellFixture.h"
 #include "files/ProjectFile.h"
+#include "reports/EditorResults.h"
 #include "shell/ProjectKind.h"
 #include "shell/Tfmain.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
-#include "reports/EditorResults.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"
@@ -23,39 +24,14 @@
 namespace vitrano {
 namespace {
 
+using test::Activate;
+using test::Part;
+using test::Press;
 using test::ShellTest;
+using test::Type;
 
 class WindowAssistantRun : public ShellTest {
 protected:
-    template <class W = QWidget>
-    static W* Part(QDialog& dialog, const char* name) {
-        auto* widget = dialog.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    // Active, so that leaving a field finishes its entry as it does for a user.
-    static void Activate(QDialog& dialog) {
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-
-    static void Type(QDialog& dialog, const char* name, const QString& text) {
-        QWidget* field = Part(dialog, name);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
-
-    // With the space bar, as a keyboard user presses a button or ticks a box.
-    static void Press(QDialog& dialog, const char* name) {
-        QWidget* button = Part(dialog, name);
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
-    }
-
     void ManualFrame() {
         Responder.QueueModalAction([](QDialog& dialog) {
             Activate(dialog);

@@ -1,0 +1,47 @@
+#pragma once
+
+// Driving a dialog as a user does: find its parts by name, type into a field and leave it, press
+// a button with the space bar. For the tests that answer the steps of an assistant.
+
+#include <QDialog>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vitrano::test {
+
+template <class W = QWidget>
+W* Part(QDialog& dialog, const char* name) {
+    auto* widget = dialog.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+// Active, so that leaving a field finishes its entry as it does for a user.
+inline void Activate(QDialog& dialog) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+inline void Type(QWidget* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+inline void Type(QDialog& dialog, const char* name, const QString& text) {
+    Type(Part(dialog, name), text);
+}
+
+// With the space bar, as a keyboard user presses a button or ticks a box.
+inline void Press(QWidget* button) {
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+}
+
+inline void Press(QDialog& dialog, const char* name) {
+    Press(Part(dialog, name));
+}
+
+} // namespace vitrano::test
