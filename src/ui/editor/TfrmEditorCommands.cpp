@@ -191,14 +191,26 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
         case C::WerteZeigen:
             WerteZeigenClick();
             break;
+        case C::Tauwasser:
+            TauwasserClick();
+            break;
+        case C::Objektdaten:
+            ObjektdatenClick();
+            break;
+        case C::Uebersicht:
+            UebersichtClick();
+            break;
+        case C::Farben:
+            FarbenClick();
+            break;
         case C::SprossenEinfuegen:
             // Needs the glazing-bar dialog, which the program does not have yet.
             MindestensEinesMarkiert();
             break;
         // The commands below wait for their dialogs (merging, moving and resizing fields,
-        // facade profiles and spacers, screw fixing, the side dialogs, printing, the
-        // condensation calculator and the air-leakage input). Each is wired here when its
-        // dialog exists; until then the entry shows as the view asks and does nothing.
+        // facade profiles and spacers, screw fixing, printing and the air-leakage input). Each is
+        // wired here when its dialog exists; until then the entry shows as the view asks and does
+        // nothing.
         case C::Drucken:
         case C::Vereinigen:
         case C::Verschieben:
@@ -208,10 +220,6 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
         case C::AirLeakage:
         case C::ZeilenhoeheAendern:
         case C::SpaltenbreiteAendern:
-        case C::Farben:
-        case C::Objektdaten:
-        case C::Uebersicht:
-        case C::Tauwasser:
         case C::Count:
             break;
         }
@@ -428,15 +436,6 @@ void TfrmEditor::MasseUebernehmenClick() {
     BrechnenstatusClick();
     RefreshPictures();
     FCanvas->FitToWindow();
-}
-
-void TfrmEditor::WerteZeigenClick() {
-    FWerteZeigen = !FWerteZeigen;
-    FCanvas->viewport()->setCursor(FWerteZeigen ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (QAction* knopf = ToolAction(C::WerteZeigen)) {
-        knopf->setChecked(FWerteZeigen);
-    }
-    // The element information window is not part of the program yet.
 }
 
 void TfrmEditor::ChangeWindowFrames() {
