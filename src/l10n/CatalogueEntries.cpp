@@ -321,6 +321,9 @@ constexpr TCatalogueEntry AddedEntries[] = {
                     u"Die Spracheinstellung konnte nicht gespeichert werden."},
     TCatalogueEntry{u"strDateiNichtGeoeffnet", u"Die Datei konnte nicht geöffnet werden."},
     TCatalogueEntry{u"strDateiErsetzen", u"Die Datei existiert bereits. Soll sie ersetzt werden?"},
+    TCatalogueEntry{u"strObjektdatenNichtGespeichert",
+                    u"Die Objektdaten gelten für dieses Projekt, konnten aber nicht als Vorgabe "
+                    u"für neue Projekte gespeichert werden."},
     TCatalogueEntry{u"strErstHersteller", u"Erst einen Hersteller auswählen!"},
     TCatalogueEntry{u"strEintragLoeschen", u"Ausgewählten Eintrag löschen?"},
     TCatalogueEntry{u"strSystemdatenSpeichern",

@@ -20,7 +20,8 @@ struct TMainWindowDialogs {
     std::function<void(TWESDatensatz& satz)> WESForm;
     // The editor opened from the main window; it may replace the record.
     std::function<void(TFassadenSatz& satz)> Editor;
-    std::function<void(TObjektdaten& objektdaten)> Objektdaten;
+    // Whether the user confirmed the object data (and so changed the project).
+    std::function<bool(TObjektdaten& objektdaten)> Objektdaten;
     std::function<void()> SystemdataEditor;
     // Puts the assistant dialogs back to their start values (New).
     std::function<void()> ResetToStartValues;

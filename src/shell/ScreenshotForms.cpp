@@ -11,6 +11,12 @@
 #include "ui/rating/TFWERatingTable.h"
 #include "ui/rating/TFrEditSystemdata.h"
 #include "ui/rating/TFrameWERDetails.h"
+#include "ui/sidedialogs/TFRfarbe.h"
+#include "ui/sidedialogs/TFRprePrintOptions.h"
+#include "ui/sidedialogs/TFRtauwasserCalculator.h"
+#include "ui/sidedialogs/TFrObjekt.h"
+#include "ui/sidedialogs/TfrmDetails.h"
+#include "ui/sidedialogs/TfrmElementInfo.h"
 #include "ui/update/TFROnlineInfoDialog.h"
 #include "ui/update/TProgramUpdatePanel.h"
 #include "ui/window/TFRMeldungPSI.h"
@@ -115,6 +121,34 @@ TFassadenSatz BewertetesFenster() {
         }
         rahmen.Rahmenbreite[i == 0 ? TSeite::Rechts : TSeite::Links] = 0.05;
     }
+    return satz;
+}
+
+// A facade of the component method, three fields wide and two high, with frames and results.
+TFassadenSatz BeispielFassade() {
+    PsiTabellenLaden(true);
+    TFassadenSatz satz;
+    satz.Fassade = true;
+    satz.SetFassadenTyp(100, 3, 2, 6.0, 6.0);
+    for (TElement& element : satz.Elemente) {
+        for (const TSeite seite : AlleSeiten) {
+            element.Rahmen.Rahmenbreite[seite] = 0.025;
+            element.Rahmen.UWerte[seite] = 2.0;
+            element.Rahmen.PSIInnen[seite] = 0.11;
+            element.Rahmen.Material[seite] = 1;
+            element.Rahmen.Bezeichnung[seite] = Satzdaten().Namen(TPsiTabelle::Rahmen).value(0);
+        }
+        element.Rahmen.Abstandshalter = 1;
+        element.Fuellung.Bezeichnung = QStringLiteral("Zweifach-Isolierglas");
+        element.Fuellung.UWert = 1.1;
+        element.Fuellung.Material = 1;
+    }
+    satz.Elemente.GetItem(4).Sonderbauteil = true;
+    satz.DruckRahmen = QStringLiteral("Pfosten-Riegel 50 mm");
+    satz.DruckGlas = QStringLiteral("Zweifach-Isolierglas");
+    satz.DruckAbstand = QStringLiteral("Aluminium");
+    satz.DruckPaneel = QStringLiteral("Paneel 24 mm");
+    satz.Rechne();
     return satz;
 }
 
@@ -258,6 +292,70 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              main.FassGlas().SetAssistentSchritt(true);
              return &main.FassGlas();
          }},
+        {QStringLiteral("TFRtauwasserCalculator"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             // A low-e double glazing, and the first spacer of the tables whose glass edge has an
+             // fRsi with the first frame and that glass.
+             static TFassadenSatz satz = FensterMitRahmenUndGlas();
+             satz.AnzahlHorizontal = 1;
+             satz.AnzahlVertikal = 1;
+             if (const t_glas* glas = Satzdaten().sglas(4)) {
+                 satz.Elemente.GetItem(0).Fuellung.Bezeichnung = glas->nameglas;
+                 satz.Elemente.GetItem(0).Fuellung.UWert = glas->ug;
+             }
+             TFRtauwasserCalculator& rechner = main.TauwasserCalculator();
+             rechner.SetDatensatz(&satz);
+             for (int abstand = 1; abstand <= Satzdaten().anzahlabstand(); ++abstand) {
+                 satz.Elemente.GetItem(0).Rahmen.Abstandshalter = abstand;
+                 satz.DruckAbstand = Satzdaten().sabstand(abstand)->nameabstand;
+                 if (rechner.TauwasserRechnenClick()) {
+                     break;
+                 }
+             }
+             return &rechner;
+         }},
+        {QStringLiteral("TfrmElementInfo"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             static TFassadenSatz satz = BeispielFassade();
+             auto info = std::make_unique<TfrmElementInfo>(&main);
+             info->SetElement(satz.GetElement(1, 2));
+             owned = std::move(info);
+             return owned.get();
+         }},
+        {QStringLiteral("TfrmDetails"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             static TFassadenSatz satz = BeispielFassade();
+             auto details = std::make_unique<TfrmDetails>(&main);
+             details->lblEinzel = QStringLiteral("fassade");
+             details->SetDatensatz(&satz);
+             owned = std::move(details);
+             return owned.get();
+         }},
+        {QStringLiteral("TFrObjekt"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             static TObjektdaten daten{QStringLiteral("Fensterbau Muster GmbH"),
+                                       QStringLiteral("A. Beispiel"),
+                                       QStringLiteral("Neubau Bürogebäude"),
+                                       QStringLiteral("Südfassade"),
+                                       QStringLiteral("2. OG"),
+                                       QStringLiteral("12"),
+                                       {},
+                                       {},
+                                       {}};
+             auto objekt = std::make_unique<TFrObjekt>(&main);
+             objekt->SetObjektdaten(&daten);
+             owned = std::move(objekt);
+             return owned.get();
+         }},
+        {QStringLiteral("TFRprePrintOptions"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             static TFassadenSatz satz = BeispielFassade();
+             auto optionen = std::make_unique<TFRprePrintOptions>(&main);
+             optionen->SetDatensatz(&satz);
+             owned = std::move(optionen);
+             return owned.get();
+         }},
+        {QStringLiteral("TFRfarbe"), MakeOwned<TFRfarbe>},
     };
     return forms;
 }

@@ -15,6 +15,7 @@
 #include "ui/editor/TfrmEditor.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
+#include "ui/sidedialogs/TFRtauwasserCalculator.h"
 #include "ui/update/TProgramUpdatePanel.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
@@ -51,6 +52,7 @@ Tfmain::Tfmain(QWidget* parent)
     FSprache = std::make_unique<TFRSprache>(this);
     CreateWindowAssistantDialogs();
     CreateRatingDialogs();
+    CreateSideDialogs();
 }
 
 Tfmain::~Tfmain() {

@@ -24,6 +24,7 @@ class TProgramUpdatePanel;
 class TFRAirLeakage;
 class TFWERAssistent;
 class TFRfensterPsi;
+class TFRtauwasserCalculator;
 class TFRfensterrahmen;
 class TFassGlas;
 class TfrmEditor;
@@ -58,6 +59,7 @@ public:
     TFRfensterrahmen& Fensterrahmen() { return *FFensterrahmen; }
     TFassGlas& FassGlas() { return *FFassGlas; }
     TfrmEditor& Editor() { return *FEditor; }
+    TFRtauwasserCalculator& TauwasserCalculator() { return *FTauwasser; }
     // Asks to save, lets the user choose a comparison file and loads it. False when the dialog
     // was cancelled or the file could not be loaded.
     bool WESDateiLaden();
@@ -125,6 +127,8 @@ private:
     // The energy rating's own dialogs: its first step, the air-leakage step of the window chain
     // and the window-system data editor.
     void CreateRatingDialogs();
+    // The condensation calculator, handed to the editor, and the object-data dialog.
+    void CreateSideDialogs();
     // The window assistant's dialogs as a new project finds them (New).
     void ResetWindowAssistantDialogs();
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables
@@ -143,6 +147,7 @@ private:
     std::unique_ptr<TFRfensterrahmen> FFensterrahmen;
     std::unique_ptr<TFassGlas> FFassGlas;
     std::unique_ptr<TfrmEditor> FEditor;
+    std::unique_ptr<TFRtauwasserCalculator> FTauwasser;
     std::unique_ptr<TFWERAssistent> FWERAssistent;
     std::unique_ptr<TFRAirLeakage> FAirLeakage;
     TMainWindowDialogs FDialogs;

@@ -14,6 +14,7 @@
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/sidedialogs/TFRtauwasserCalculator.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"
@@ -127,6 +128,7 @@ void Tfmain::ResetWindowAssistantDialogs() {
     rahmen.RBjaClick();
     FFassGlas->ResetToStartValues();
     FFensterPsi->ResetToStartValues();
+    FTauwasser->EingabenZuruecksetzen();
 }
 
 void Tfmain::RunWindowAssistant(TFassadenSatz neu) {
@@ -224,8 +226,9 @@ void Tfmain::BObjektdatenClick() {
         if (!FDialogs.Objektdaten) {
             return;
         }
-        FProjectSaved = false;
-        FDialogs.Objektdaten(FDatei.Objektdaten);
+        if (FDialogs.Objektdaten(FDatei.Objektdaten)) {
+            FProjectSaved = false;
+        }
     });
 }
 

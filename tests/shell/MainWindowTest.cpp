@@ -128,6 +128,8 @@ TEST_F(MainWindowTest, NewAsksToSaveAndStartsAnEmptyProject) {
     window.Dialogs().WESForm = [](TWESDatensatz&) {};
     window.sbWESClick();
     ASSERT_EQ(window.ProjectKind(), ProjectKind::WindowEnergySaving);
+    // Object data cancelled: the project stays saved.
+    Responder.QueueModalAnswer(TModalResult::Abort);
     window.BObjektdatenClick();
 
     // Saved: no question.

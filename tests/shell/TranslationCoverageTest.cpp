@@ -11,6 +11,12 @@
 #include "ui/rating/TFWERatingTable.h"
 #include "ui/rating/TFrEditSystemdata.h"
 #include "ui/rating/TFrameWERDetails.h"
+#include "ui/sidedialogs/TFRfarbe.h"
+#include "ui/sidedialogs/TFRprePrintOptions.h"
+#include "ui/sidedialogs/TFRtauwasserCalculator.h"
+#include "ui/sidedialogs/TFrObjekt.h"
+#include "ui/sidedialogs/TfrmDetails.h"
+#include "ui/sidedialogs/TfrmElementInfo.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRMeldungSprossen.h"
@@ -87,6 +93,14 @@ protected:
             TFWERatingTable ratingTable(&window);
             TFrameWERDetails werDetails(&window);
             TFrEditSystemdata systemdata(&window);
+            // The editor's side dialogs; the calculator lives with the main window.
+            window.TauwasserCalculator().show();
+            TfrmElementInfo elementInfo(&window);
+            elementInfo.show();
+            TfrmDetails details(&window);
+            TFrObjekt objekt(&window);
+            TFRprePrintOptions printOptions(&window);
+            TFRfarbe farbe(&window);
         }
 
         const TGlobalSettings& settings = GlobalSettings();

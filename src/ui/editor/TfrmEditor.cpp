@@ -327,6 +327,7 @@ void TfrmEditor::BrechnenstatusClick() {
         NEb->SetValue(satz.Gesamthoehe);
         Pc->hide();
     }
+    TauwasserAktualisieren();
     RatingAktualisieren();
 }
 
@@ -400,6 +401,9 @@ void TfrmEditor::ElementAngeklickt(TElement* element, Qt::KeyboardModifiers modi
     }
     FCanvas->SetAktuelleZelle(zeile - 1, spalte - 1);
     FCanvas->viewport()->update();
+    if (FWerteZeigen) {
+        ElementInfoZeigen(element);
+    }
 }
 
 void TfrmEditor::ElementDoppelklick(TElement* element) {

@@ -25,6 +25,8 @@ namespace vitrano {
 
 class TEditorCanvas;
 class TElement;
+class TFRfarbe;
+class TFRtauwasserCalculator;
 class TFRfensterPsi;
 class TFRfensterrahmen;
 class TFRsprossen;
@@ -34,6 +36,7 @@ class TFrameWERDetails;
 class TFassGlas;
 class TFassadenSatz;
 class TNumericEdit;
+class TfrmElementInfo;
 
 // What the editor asks of the window that owns the project: the commands that belong to it.
 // An empty function does nothing.
@@ -101,6 +104,14 @@ public:
 
     TEditorCanvas* Canvas() const { return FCanvas; }
 
+    // The side dialogs. The condensation calculator belongs to the owner and lives for the
+    // program run (none: its command does nothing); the element information window and the
+    // colour choice are the editor's own, created when first needed.
+    void SetTauwasserCalculator(TFRtauwasserCalculator* calculator) { FTauwasser = calculator; }
+    TFRtauwasserCalculator* TauwasserCalculator() const { return FTauwasser; }
+    TfrmElementInfo& ElementInfo();
+    TFRfarbe& Farbwahl();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -141,6 +152,13 @@ private:
     void MasseUebernehmenClick();
     void OeffnenClick();
     void WerteZeigenClick();
+    // Side dialogs (TfrmEditorSideDialogs.cpp).
+    void TauwasserClick();
+    void TauwasserAktualisieren();
+    void ObjektdatenClick();
+    void UebersichtClick();
+    void FarbenClick();
+    void ElementInfoZeigen(const TElement* element);
     void ChangeWindowFrames();
     void ChangeWindowGlass();
     void ChangeWindowSpacer();
@@ -176,6 +194,9 @@ private:
     // The redo history as it was before the newest undo copy; a cancelled dialog gives it back.
     std::optional<TFAssadenStack> FRedoVorSchnappschuss;
     bool FWerteZeigen = false;
+    TFRtauwasserCalculator* FTauwasser = nullptr;
+    TfrmElementInfo* FElementInfo = nullptr;
+    TFRfarbe* FFarbwahl = nullptr;
     int FSpaltenBeiUebernahme = 0;
     int FZeilenBeiUebernahme = 0;
     std::array<TEntry, EditorCommandCount> FEntries{};

@@ -186,6 +186,18 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
         case C::WerteZeigen:
             WerteZeigenClick();
             break;
+        case C::Tauwasser:
+            TauwasserClick();
+            break;
+        case C::Objektdaten:
+            ObjektdatenClick();
+            break;
+        case C::Uebersicht:
+            UebersichtClick();
+            break;
+        case C::Farben:
+            FarbenClick();
+            break;
         case C::SprossenEinfuegen:
             SprossenEinfuegenClick();
             break;
@@ -196,9 +208,8 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
             aendertOhneKopie = AirLeakageClick();
             break;
         // The commands below wait for their dialogs (merging, moving and resizing fields,
-        // facade profiles and spacers, the side dialogs, printing and the condensation
-        // calculator). Each is wired here when its
-        // dialog exists; until then the entry shows as the view asks and does nothing.
+        // facade profiles and spacers, printing). Each is wired here when its dialog exists;
+        // until then the entry shows as the view asks and does nothing.
         case C::Drucken:
         case C::Vereinigen:
         case C::Verschieben:
@@ -206,10 +217,6 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
         case C::AlleRiegel:
         case C::ZeilenhoeheAendern:
         case C::SpaltenbreiteAendern:
-        case C::Farben:
-        case C::Objektdaten:
-        case C::Uebersicht:
-        case C::Tauwasser:
         case C::Count:
             break;
         }
@@ -426,15 +433,6 @@ void TfrmEditor::MasseUebernehmenClick() {
     BrechnenstatusClick();
     RefreshPictures();
     FCanvas->FitToWindow();
-}
-
-void TfrmEditor::WerteZeigenClick() {
-    FWerteZeigen = !FWerteZeigen;
-    FCanvas->viewport()->setCursor(FWerteZeigen ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (QAction* knopf = ToolAction(C::WerteZeigen)) {
-        knopf->setChecked(FWerteZeigen);
-    }
-    // The element information window is not part of the program yet.
 }
 
 void TfrmEditor::ChangeWindowFrames() {
