@@ -314,6 +314,7 @@ constexpr TCatalogueEntry Entries[] = {
 
 // Failures the original messages do not cover.
 constexpr TCatalogueEntry AddedEntries[] = {
+    TCatalogueEntry{u"strAlsPdfSpeichern", u"Als PDF speichern"},
     TCatalogueEntry{u"strSpeichernFehlgeschlagen", u"Das Projekt konnte nicht gespeichert werden."},
     TCatalogueEntry{u"strFehlerShowFassGlas", u"Fehler in Tfmain.ShowFassGlas"},
     TCatalogueEntry{u"strDateiNichtGeschrieben", u"Die Datei konnte nicht geschrieben werden."},

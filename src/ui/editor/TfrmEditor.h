@@ -32,6 +32,8 @@ class TFRfensterrahmen;
 class TFRsprossen;
 class TFRverschraubung;
 class TFWERatingTable;
+class TFRprePrintOptions;
+struct TReportContext;
 class TFrameWERDetails;
 class TFassGlas;
 class TFassadenSatz;
@@ -169,6 +171,9 @@ private:
     // Glazing bars, screw fixing and the energy rating (TfrmEditorRating.cpp).
     void SprossenEinfuegenClick();
     void VerschraubungClick();
+    // The print options, then the report in a preview (print, PDF).
+    void DruckenClick();
+    TReportContext ReportContext(const TFRprePrintOptions& options);
     // Answers whether the record was changed.
     bool AirLeakageClick();
     // After a new glass: the glazing-bar hint when the new Ug lies outside the range of the

@@ -207,10 +207,12 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
         case C::AirLeakage:
             aendertOhneKopie = AirLeakageClick();
             break;
-        // The commands below wait for their dialogs (merging, moving and resizing fields,
-        // facade profiles and spacers, printing). Each is wired here when its dialog exists;
-        // until then the entry shows as the view asks and does nothing.
         case C::Drucken:
+            DruckenClick();
+            break;
+        // The commands below wait for their dialogs (merging, moving and resizing fields,
+        // facade profiles and spacers). Each is wired here when its dialog exists; until then
+        // the entry shows as the view asks and does nothing.
         case C::Vereinigen:
         case C::Verschieben:
         case C::AllePfosten:
