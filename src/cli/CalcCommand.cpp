@@ -102,6 +102,10 @@ void WriteCondensation(TJsonWriter& json, TFassadenSatz& satz, const TCondensati
         calculator.KritischenGlasrandSuchen(zeile, spalte, seite);
     }
     json.BeginObject(QStringLiteral("condensation"));
+    // The inputs as the calculator took them: it holds them within its ranges.
+    json.Integer(QStringLiteral("inside"), calculator.Einnentemp());
+    json.Integer(QStringLiteral("outside"), calculator.Aussentemp());
+    json.Integer(QStringLiteral("humidity"), calculator.RelFeuchte());
     json.Integer(QStringLiteral("row"), found ? calculator.m_i : 0);
     json.Integer(QStringLiteral("column"), found ? calculator.m_j : 0);
     json.Integer(QStringLiteral("side"), seite);

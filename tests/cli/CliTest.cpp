@@ -357,6 +357,17 @@ TEST(CliCalc, CondensationAtTheCriticalEdgeFromTheShippedTables) {
               1);
 }
 
+TEST(CliCalc, CondensationShowsTheInputsTheCalculatorUsed) {
+    const CliRun run =
+        RunCli({QStringLiteral("calc"), SmallWindow, QStringLiteral("--condensation"),
+                QStringLiteral("55"), QStringLiteral("-40"), QStringLiteral("50")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject block = ParseJson(run.out)[QStringLiteral("condensation")].toObject();
+    EXPECT_EQ(block[QStringLiteral("inside")].toInt(), 40);   // held within 5..40
+    EXPECT_EQ(block[QStringLiteral("outside")].toInt(), -30); // held within -30..30
+    EXPECT_EQ(block[QStringLiteral("humidity")].toInt(), 50);
+}
+
 TEST(CliPicture, WritesTheWholePictureAtTwoPixelsPerCentimetre) {
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("fenster.png"));

@@ -1,6 +1,9 @@
 #include "ui/common/StringGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -52,6 +55,33 @@ void TStringGrid::SetColumnWidths(const QList<int>& widths) {
         setColumnWidth(column,
                        std::max(widths[column], horizontalHeader()->sectionSizeHint(column)));
     }
+}
+
+QString TStringGrid::TabSeparatedText() const {
+    QStringList lines;
+    QStringList titles;
+    for (int column = 0; column < columnCount(); ++column) {
+        const QTableWidgetItem* title = horizontalHeaderItem(column);
+        titles << (title != nullptr ? title->text() : QString());
+    }
+    lines << titles.join(u'\t');
+    for (int row = 0; row < rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < columnCount(); ++column) {
+            // A tab or line end inside a cell would split it in the spreadsheet.
+            cells << Cell(row, column).simplified();
+        }
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) && state() != QAbstractItemView::EditingState) {
+        QGuiApplication::clipboard()->setText(TabSeparatedText());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void TStringGrid::SetCell(int row, int column, const QString& text) {

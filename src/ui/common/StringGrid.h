@@ -33,9 +33,15 @@ public:
     // Read-only grids select whole rows; editable ones edit a cell on double-click, F2 or typing.
     void SetEditable(bool editable);
     bool Editable() const { return FEditable; }
+    // The titles and every row, cells separated by tabs, rows by line ends: what Ctrl+C puts on
+    // the clipboard, ready to paste into a spreadsheet.
+    QString TabSeparatedText() const;
 
 Q_SIGNALS:
     void columnTitleClicked(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class TStringGridDelegate;

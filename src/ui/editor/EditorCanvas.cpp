@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -214,6 +215,43 @@ void TEditorCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     if (TElement* element = ElementBei(event->position().toPoint())) {
         Q_EMIT elementDoubleClicked(element);
+    }
+}
+
+void TEditorCanvas::keyPressEvent(QKeyEvent* event) {
+    if (FDatensatz == nullptr || FZeilen <= 0 || FSpalten <= 0) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const int zeile = std::max(FAktuelleZeile, 0);
+    const int spalte = std::max(FAktuelleSpalte, 0);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (TElement* element = FDatensatz->GetElement(zeile + 1, spalte + 1)) {
+            Q_EMIT elementDoubleClicked(element);
+        }
+        return;
+    }
+    int ziel[2] = {zeile, spalte};
+    switch (event->key()) {
+    case Qt::Key_Up:
+        ziel[0] = std::max(zeile - 1, 0);
+        break;
+    case Qt::Key_Down:
+        ziel[0] = std::min(zeile + 1, FZeilen - 1);
+        break;
+    case Qt::Key_Left:
+        ziel[1] = std::max(spalte - 1, 0);
+        break;
+    case Qt::Key_Right:
+        ziel[1] = std::min(spalte + 1, FSpalten - 1);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (TElement* element = FDatensatz->GetElement(ziel[0] + 1, ziel[1] + 1)) {
+        Q_EMIT elementClicked(element, event->modifiers() & Qt::ShiftModifier);
+        SetAktuelleZelle(ziel[0], ziel[1]);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "ui/common/LazyTree.h"
 #include "ui/common/StringGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -124,6 +126,19 @@ TEST(Caption, NamesItsFieldAndItsAcceleratorFocusesIt) {
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(field->accessibleName().isEmpty() ? caption->text() : field->accessibleName(),
               caption->text());
+}
+
+TEST(StringGrid, CtrlCCopiesTitlesAndRowsAsTabSeparatedText) {
+    TStringGrid grid;
+    grid.SetColumnTitles({QStringLiteral("Feld"), QStringLiteral("U")});
+    grid.SetCell(0, 0, QStringLiteral("(1,1)"));
+    grid.SetCell(0, 1, QStringLiteral("1,234"));
+    grid.SetCell(1, 0, QStringLiteral("Mittlerer\tU-Wert:"));
+    grid.show();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Feld\tU\n(1,1)\t1,234\nMittlerer U-Wert:\t\n"));
 }
 
 TEST(LazyTree, CreatesChildrenOnceWhenANodeIsFirstExpanded) {

@@ -5,10 +5,10 @@
 #include "core/DecimalRounding.h"
 #include "l10n/FRStringResource.h"
 #include "refdata/Satzdaten.h"
+#include "reports/EditorResults.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
-#include "reports/EditorResults.h"
 
 #include <QAction>
 #include <QLabel>
@@ -95,6 +95,22 @@ TEST_F(TfrmEditorTest, RowModeWithShiftTogglesTheWholeRowAndAPlainClickMarksOnly
     EXPECT_EQ(Markiert(satz), (std::vector<bool>{true, false, false, true, false, false}));
     EXPECT_EQ(Editor->Canvas()->AktuelleZeile(), 1);
     EXPECT_EQ(Editor->Canvas()->AktuelleSpalte(), 0);
+}
+
+TEST_F(TfrmEditorTest, ArrowKeysMoveTheMarkingAsClicksDoWithShiftAdding) {
+    TFassadenSatz satz = Fassade(100, 3, 2);
+    Zeige(satz);
+    TEditorCanvas* canvas = Editor->Canvas();
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_Right);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, true, false, false, false, false}));
+    QTest::keyClick(canvas, Qt::Key_Down);
+    QTest::keyClick(canvas, Qt::Key_Down); // stays in the last row
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, false, false, true, false}));
+    QTest::keyClick(canvas, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, false, true, true, false}));
+    EXPECT_EQ(canvas->AktuelleZeile(), 1);
+    EXPECT_EQ(canvas->AktuelleSpalte(), 0);
 }
 
 TEST_F(TfrmEditorTest, MarkedElementsAreFramedRedOnTheCanvas) {
