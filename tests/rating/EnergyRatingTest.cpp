@@ -1,6 +1,7 @@
 #include "rating/EnergyRating.h"
 
 #include "../core/RecordBuilders.h"
+#include "common/WorkedRatingWindow.h"
 #include "core/FassadenSatz.h"
 
 #include <cmath>
@@ -22,28 +23,8 @@ double EnergyIndex(double g, double u, double l) {
     return 218.6 * g - 68.5 * (u + l);
 }
 
-// A rated single-sash window of 1.23 m x 1.48 m: frame sides 0.115 m, head and sill 0.14 m, so the
-// glass is 1.00 m x 1.20 m; gaskets of 10 mm at head and sill cover 0.02 m², leaving 1.18 m².
-// Uf 1.3, Ug 1.1 and an edge psi of 0.096 give Uw 1.4002; the g-value is 63 %.
 TFassadenSatz RatedWindow() {
-    TFassadenSatz satz;
-    satz.WindowEnergyType = QStringLiteral("wer");
-    satz.SetFenstertyp(1);
-    TElement& element = satz.Elemente.GetItem(0);
-    TRahmen& rahmen = element.Rahmen;
-    rahmen.Rahmenbreite.Oben = 0.14;
-    rahmen.Rahmenbreite.Unten = 0.14;
-    rahmen.Rahmenbreite.Links = 0.115;
-    rahmen.Rahmenbreite.Rechts = 0.115;
-    SetAllSides(rahmen.UWerte, 1.3);
-    SetAllSides(rahmen.PSIInnen, 0.096);
-    rahmen.DichtungsUberstand.Oben = 10.0;
-    rahmen.DichtungsUberstand.Unten = 10.0;
-    element.Fuellung.UWert = 1.1;
-    element.Fuellung.GWert = 63.0;
-    satz.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
-    satz.Rechne();
-    return satz;
+    return test::WorkedRatingWindow();
 }
 
 TEST(EnergyRating, WorkedExampleGivesIndexMinus15AndC) {

@@ -1,3 +1,4 @@
+#include "common/WorkedRatingWindow.h"
 #include "core/FassadenSatz.h"
 #include "files/NumberFormat.h"
 #include "ui/common/StringGrid.h"
@@ -16,33 +17,8 @@ QString D(const char* text) {
                                              TNumberFormat::Current().DecimalSeparator);
 }
 
-void SetzeAlle(TRealQuadrupel& werte, double wert) {
-    for (TSeite seite : AlleSeiten) {
-        werte[seite] = wert;
-    }
-}
-
-// The worked example of the rating: a window of 1.23 m x 1.48 m, Uw 1.40, glass without
-// gaskets 1.18 m², g-value 63 %, air leakage 0.1 over an opening light of 4.19 m: index -15, "C".
 TFassadenSatz BeispielFenster() {
-    TFassadenSatz satz;
-    satz.WindowEnergyType = QStringLiteral("wer");
-    satz.SetFenstertyp(1);
-    TElement& element = satz.Elemente.GetItem(0);
-    TRahmen& rahmen = element.Rahmen;
-    rahmen.Rahmenbreite.Oben = 0.14;
-    rahmen.Rahmenbreite.Unten = 0.14;
-    rahmen.Rahmenbreite.Links = 0.115;
-    rahmen.Rahmenbreite.Rechts = 0.115;
-    SetzeAlle(rahmen.UWerte, 1.3);
-    SetzeAlle(rahmen.PSIInnen, 0.096);
-    rahmen.DichtungsUberstand.Oben = 10.0;
-    rahmen.DichtungsUberstand.Unten = 10.0;
-    element.Fuellung.UWert = 1.1;
-    element.Fuellung.GWert = 63.0;
-    satz.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
-    satz.Rechne();
-    return satz;
+    return test::WorkedRatingWindow();
 }
 
 QStringList Zeile(const TFWERatingTable& tabelle, int zeile) {
