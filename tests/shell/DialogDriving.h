@@ -3,6 +3,8 @@
 // Driving a dialog as a user does: find its parts by name, type into a field and leave it, press
 // a button with the space bar. For the tests that answer the steps of an assistant.
 
+#include "ui/common/ScriptedDialogResponder.h"
+
 #include <QDialog>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,6 +44,18 @@ inline void Press(QWidget* button) {
 
 inline void Press(QDialog& dialog, const char* name) {
     Press(Part(dialog, name));
+}
+
+// The infill step answered with a manual glass "Isolierglas", Ug 1.1 and the given g-value.
+inline void QueueManualInfill(TScriptedDialogResponder& responder, const QString& gWert) {
+    responder.QueueModalAction([gWert](QDialog& dialog) {
+        Activate(dialog);
+        Press(dialog, "CBXmanuell");
+        Type(dialog, "Eprodukt", QStringLiteral("Isolierglas"));
+        Type(dialog, "FNug", QStringLiteral("1,1"));
+        Type(dialog, "fneGWert", gWert);
+        Press(dialog, "Bok");
+    });
 }
 
 } // namespace vitrano::test

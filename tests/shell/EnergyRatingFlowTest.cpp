@@ -80,16 +80,7 @@ protected:
         });
     }
 
-    void ManualInfill() {
-        Responder.QueueModalAction([](QDialog& dialog) {
-            Activate(dialog);
-            Press(dialog, "CBXmanuell");
-            Type(dialog, "Eprodukt", QStringLiteral("Isolierglas"));
-            Type(dialog, "FNug", QStringLiteral("1,1"));
-            Type(dialog, "fneGWert", QStringLiteral("63"));
-            Press(dialog, "Bok");
-        });
-    }
+    void ManualInfill() { test::QueueManualInfill(Responder, QStringLiteral("63")); }
 
     // The catalogue's frames are no table frames: the spacer psi is typed in; the psi hint that
     // follows is passed.

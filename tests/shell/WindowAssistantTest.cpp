@@ -43,16 +43,7 @@ protected:
         });
     }
 
-    void ManualInfill() {
-        Responder.QueueModalAction([](QDialog& dialog) {
-            Activate(dialog);
-            Press(dialog, "CBXmanuell");
-            Type(dialog, "Eprodukt", QStringLiteral("Isolierglas"));
-            Type(dialog, "FNug", QStringLiteral("1,1"));
-            Type(dialog, "fneGWert", QStringLiteral("60"));
-            Press(dialog, "Bok");
-        });
-    }
+    void ManualInfill() { test::QueueManualInfill(Responder, QStringLiteral("60")); }
 
     // The manual frame leaves the spacer manual.
     void ManualSpacer(const char* endingButton) {
