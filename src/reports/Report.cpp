@@ -1,6 +1,7 @@
 #include "reports/Report.h"
 
 #include "core/FassadenSatz.h"
+#include "l10n/Language.h"
 #include "reports/EditorResults.h"
 
 #include <QDir>
@@ -35,6 +36,7 @@ TReport::TReport(TFassadenSatz& satz, TReportContext context)
         [this](const QString& name) { return FVariables->Document(name); });
     FEngine.SetElementVariables(
         [this](int element, const QString& name) { return FVariables->Element(element, name); });
+    FEngine.SetTranslation([](const QString& german) { return Translator().Uebersetze(german); });
 }
 
 TFileResult TReport::Prepare(const QString& programFolder, const TReportPictures& pictures) {
@@ -50,6 +52,9 @@ TFileResult TReport::Prepare(const QString& programFolder, const TReportPictures
     }
     FEngine.SetPicture(QStringLiteral("pFassade"), FSatz.GeneriereGesamtBild());
     FEngine.SetPicture(QStringLiteral("pBFRC"), pictures.RatingScale);
+    if (FVariables->Document(QStringLiteral("bVerschraubung")).value_or(0).toInt() == 0) {
+        FEngine.HideMemo(QStringLiteral("MemoVerschraubung"));
+    }
     if (!FVariables->TauwasserVerfuegbar()) {
         for (const char* memo : TauwasserMemos) {
             FEngine.HideMemo(QString::fromLatin1(memo));

@@ -28,6 +28,11 @@ QPageSize::PageSizeId PageSizeOf(const QString& name) {
     return QPageSize::A4;
 }
 
+const QRegularExpression& FixedTextPattern() {
+    static const QRegularExpression fixed(QStringLiteral(R"(\{\{(.+?)\}\})"));
+    return fixed;
+}
+
 bool IsTableLine(TReportItemKind kind) {
     return kind == TReportItemKind::Row || kind == TReportItemKind::TableHead;
 }
@@ -99,8 +104,36 @@ QString TReportEngine::ValueText(const QString& name, const QString& pattern, in
     return value->toString();
 }
 
-QString TReportEngine::Expand(const QString& text, int element) const {
+QStringList FixedTexts(const TReportTemplate& report) {
+    QStringList lines{report.Page.Header, report.Page.Footer};
+    for (const TReportItem& item : report.Items) {
+        lines += item.Cells;
+    }
+    QStringList texts;
+    for (const QString& line : lines) {
+        for (auto match = FixedTextPattern().globalMatch(line); match.hasNext();) {
+            texts += match.next().captured(1);
+        }
+    }
+    return texts;
+}
+
+QString TReportEngine::Translated(const QString& text) const {
+    QString out;
+    qsizetype position = 0;
+    for (auto match = FixedTextPattern().globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        out += text.mid(position, found.capturedStart() - position);
+        out += FTranslation ? FTranslation(found.captured(1)) : found.captured(1);
+        position = found.capturedEnd();
+    }
+    out += text.mid(position);
+    return out;
+}
+
+QString TReportEngine::Expand(const QString& rawText, int element) const {
     static const QRegularExpression reference(QStringLiteral(R"(\[([^\[\]:]+)(?::([0.#]+))?\])"));
+    const QString text = Translated(rawText);
     QString out;
     qsizetype position = 0;
     for (auto match = reference.globalMatch(text); match.hasNext();) {
@@ -143,6 +176,8 @@ QString TReportEngine::Html(double pixelsPerMm) const {
 
     QString html = QStringLiteral("<html><body>");
     bool inTable = false;
+    bool firstRow = false;
+    QStringList columnWidths; // of the next table
     for (const TLine& line : lines) {
         const TReportItem& item = *line.Item;
         const auto text = [&](int cell = 0) {
@@ -173,16 +208,27 @@ QString TReportEngine::Html(double pixelsPerMm) const {
                 html += QStringLiteral(
                     "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0.5\">");
                 inTable = true;
+                firstRow = true;
             }
             const QString tag = item.Kind == TReportItemKind::TableHead ? QStringLiteral("th")
                                                                         : QStringLiteral("td");
             html += QStringLiteral("<tr>");
             for (int cell = 0; cell < item.Cells.size(); ++cell) {
-                html += QStringLiteral("<%1>%2</%1>").arg(tag, text(cell));
+                const QString width = firstRow && cell < columnWidths.size()
+                                          ? QStringLiteral(" width=\"%1%\"").arg(columnWidths[cell])
+                                          : QString();
+                html += QStringLiteral("<%1%2>%3</%1>").arg(tag, width, text(cell));
             }
             html += QStringLiteral("</tr>");
+            if (firstRow) {
+                firstRow = false;
+                columnWidths.clear();
+            }
             break;
         }
+        case TReportItemKind::Columns:
+            columnWidths = item.Cells;
+            break;
         case TReportItemKind::Picture:
             if (FPictures.contains(item.Name) && !FPictures[item.Name].isNull()) {
                 const QImage& image = FPictures[item.Name];

@@ -25,6 +25,7 @@ public:
     using TDocumentVariable = std::function<std::optional<QVariant>(const QString& name)>;
     using TElementVariable =
         std::function<std::optional<QVariant>(int element, const QString& name)>;
+    using TTranslation = std::function<QString(const QString& german)>;
 
     void SetTemplate(TReportTemplate report) { FTemplate = std::move(report); }
     const TReportTemplate& Template() const { return FTemplate; }
@@ -37,9 +38,13 @@ public:
     void SetElementCount(int count) { FElementCount = count; }
     void SetDocumentVariables(TDocumentVariable variables) { FDocument = std::move(variables); }
     void SetElementVariables(TElementVariable variables) { FElement = std::move(variables); }
+    // Fixed texts of a template are written in German as {{text}}; the translation gives them
+    // in the user's language. Without one they print as written.
+    void SetTranslation(TTranslation translation) { FTranslation = std::move(translation); }
 
-    // The text with every [name] or [name:pattern] replaced by its value; element < 0 means the
-    // document, otherwise that element's fields come first. An unknown name gives empty text.
+    // The text with every {{text}} translated and then every [name] or [name:pattern] replaced
+    // by its value; element < 0 means the document, otherwise that element's fields come first.
+    // An unknown name gives empty text.
     QString Expand(const QString& text, int element = -1) const;
 
     // The pages drawn on the device (a PDF writer or a printer); the number of pages.
@@ -50,6 +55,7 @@ public:
 
 private:
     QString ValueText(const QString& name, const QString& pattern, int element) const;
+    QString Translated(const QString& text) const;
     QString Html(double pixelsPerMm) const;
 
     TReportTemplate FTemplate;
@@ -58,7 +64,11 @@ private:
     int FElementCount = 0;
     TDocumentVariable FDocument;
     TElementVariable FElement;
+    TTranslation FTranslation;
 };
+
+// The fixed texts ({{text}}) of a template's lines, in order of appearance.
+QStringList FixedTexts(const TReportTemplate& report);
 
 // A number in a pattern such as "0.000", "0.0" or "0", with the locale's decimal separator and
 // no grouping.

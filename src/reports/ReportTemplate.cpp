@@ -98,6 +98,14 @@ TTemplateResult ParseReportTemplate(const QString& text) {
                 item.Cells = QStringList{after};
             }
             ok = ok && !item.Name.isEmpty();
+        } else if (word == u"columns") {
+            item.Kind = TReportItemKind::Columns;
+            item.Cells = Cells(rest);
+            for (const QString& width : item.Cells) {
+                bool isNumber = false;
+                const double percent = width.toDouble(&isNumber);
+                ok = ok && isNumber && percent > 0 && percent <= 100;
+            }
         } else if (word == u"space") {
             item.Kind = TReportItemKind::Space;
             item.Number = rest.toDouble(&ok);

@@ -20,6 +20,7 @@ enum class TReportItemKind {
     Picture,   // a named picture object
     Memo,      // a named text object the program may hide
     Space,     // vertical space in millimetres
+    Columns,   // widths in percent of the page for the columns of the next table
     Elements,  // starts the part repeated for each element
     End,       // ends it
 };

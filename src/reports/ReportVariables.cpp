@@ -182,10 +182,7 @@ bool TReportVariables::TauwasserVerfuegbar() const {
     return !FSatz.RahmenManuell && FContext.TauwasserFRsi > 0.0;
 }
 
-std::optional<QVariant> TReportVariables::EnergyRating(const QString& name) const {
-    if (!FSatz.IsEnergyRating() || FSatz.Elemente.Count() < 2) {
-        return std::nullopt;
-    }
+std::optional<QVariant> TReportVariables::ProfilePosition(const QString& name) const {
     const TRahmen& fest = FSatz.Elemente.GetItem(0).Rahmen;
     const TRahmen& fluegel = FSatz.Elemente.GetItem(1).Rahmen;
     using S = TSeite;
@@ -216,6 +213,20 @@ std::optional<QVariant> TReportVariables::EnergyRating(const QString& name) cons
         }
         if (name == QStringLiteral("sp") + k + QStringLiteral("PSI")) {
             return QVariant(rahmen->PSIInnen[seite]);
+        }
+    }
+    return std::nullopt;
+}
+
+// The rating's own values belong to every rated record; the profile positions need the fixed
+// light and the sash, so a single-sash window leaves them empty but still prints its rating.
+std::optional<QVariant> TReportVariables::EnergyRating(const QString& name) const {
+    if (!FSatz.IsEnergyRating()) {
+        return std::nullopt;
+    }
+    if (FSatz.Elemente.Count() >= 2) {
+        if (std::optional<QVariant> value = ProfilePosition(name)) {
+            return value;
         }
     }
     if (name == u"bfrcRating") {

@@ -48,6 +48,7 @@ public:
 
 private:
     std::optional<QVariant> EnergyRating(const QString& name) const;
+    std::optional<QVariant> ProfilePosition(const QString& name) const;
     std::optional<QVariant> Label(const QString& name) const;
     std::optional<QVariant> Results(const QString& name) const;
     QString SpacerName(int number, bool withPrintOption) const;

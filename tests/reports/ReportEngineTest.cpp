@@ -88,6 +88,9 @@ TEST(ReportTemplate, TellsTheLineOfAnInstructionItDoesNotKnow) {
         {"picture\n", "line 1"},
         {"font big\n", "line 1"},
         {"space many\n", "line 1"},
+        {"columns 20 | 80\nrow a | b\n", ""},
+        {"title x\ncolumns 20 | breit\n", "line 2"},
+        {"columns 0 | 100\n", "line 1"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -107,6 +110,16 @@ TEST_F(ReportEngineTest, VariablesAreFilledInWithTheirPatternsAndTheUsersSeparat
     EXPECT_EQ(Engine.Expand(QStringLiteral("[zeile],[spalte] [BV]"), 3),
               QStringLiteral("2,2 Rathaus"));
     EXPECT_EQ(Engine.Expand(QStringLiteral("[zeile]")), QString());
+}
+
+TEST_F(ReportEngineTest, FixedTextsAreTranslatedBeforeTheirVariablesAreFilledIn) {
+    const QString line = QStringLiteral("{{Objekt}}: [BV] {{Ende}}");
+    EXPECT_EQ(Engine.Expand(line), QStringLiteral("Objekt: Rathaus Ende"));
+    Engine.SetTranslation([](const QString& german) {
+        return german == u"Objekt" ? QStringLiteral("Building [BV]") : german.toUpper();
+    });
+    EXPECT_EQ(Engine.Expand(line), QStringLiteral("Building Rathaus: Rathaus ENDE"));
+    EXPECT_EQ(Engine.Expand(QStringLiteral("{{ohne Ende")), QStringLiteral("{{ohne Ende"));
 }
 
 TEST_F(ReportEngineTest, TheElementPartRepeatsForEveryElementAndHiddenMemosAreLeftOut) {

@@ -5,8 +5,11 @@
 #include "core/FassadenSatz.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QPdfWriter>
+#include <QSet>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -66,6 +69,49 @@ TEST_F(ShippedTemplates, AFacadeReportHoldsItsObjectDataResultAndEveryField) {
     TReport manual(satz, context);
     ASSERT_TRUE(manual.Prepare(DataFolder, {}).Ok());
     EXPECT_FALSE(ReportText(manual).contains(QStringLiteral("12,3")));
+}
+
+TEST_F(ShippedTemplates, TheScrewFixingLineIsPrintedOnlyWhenItCounts) {
+    TFassadenSatz satz = Facade3x2();
+    const QString marker = QStringLiteral("W/m²K)");
+    TReport without(satz, TReportContext{});
+    ASSERT_TRUE(without.Prepare(DataFolder, {}).Ok());
+    EXPECT_FALSE(ReportText(without).contains(QStringLiteral("0,00 W/m²K)")));
+
+    satz.VerschraubungDeltaU = 0.3;
+    TReport with(satz, TReportContext{});
+    ASSERT_TRUE(with.Prepare(DataFolder, {}).Ok());
+    EXPECT_TRUE(ReportText(with).contains(QStringLiteral("(0,30 ") + marker));
+}
+
+// Every fixed text of a shipped template has its line in the English and the French language
+// file, so that a report never prints German in another language.
+TEST_F(ShippedTemplates, EveryFixedTextIsTranslated) {
+    const auto translations = [](const QString& name) {
+        QFile file(DataFolder + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QSet<QString> german;
+        for (const QString& line :
+             QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"))) {
+            german.insert(line.section(QStringLiteral("||"), 0, 0).remove(QChar(0xFEFF)));
+        }
+        return german;
+    };
+    const QSet<QString> english = translations(QStringLiteral("english.txt"));
+    const QSet<QString> french = translations(QStringLiteral("francais.txt"));
+    int fixedTexts = 0;
+    for (const QString& name : QDir(DataFolder + QStringLiteral("report"))
+                                   .entryList({QStringLiteral("*.fr3")}, QDir::Files)) {
+        const TTemplateResult read =
+            ReadReportTemplate(DataFolder + QStringLiteral("report/") + name);
+        ASSERT_TRUE(read.Result.Ok()) << name.toStdString();
+        for (const QString& text : FixedTexts(read.Template)) {
+            ++fixedTexts;
+            EXPECT_TRUE(english.contains(text)) << name.toStdString() << ": " << text.toStdString();
+            EXPECT_TRUE(french.contains(text)) << name.toStdString() << ": " << text.toStdString();
+        }
+    }
+    EXPECT_GT(fixedTexts, 20);
 }
 
 TEST_F(ShippedTemplates, EveryKindFindsItsTemplate) {

@@ -1,5 +1,6 @@
 #include "reports/ReportVariables.h"
 
+#include "common/WorkedRatingWindow.h"
 #include "core/FassadenSatz.h"
 
 #include <QLocale>
@@ -132,6 +133,78 @@ TEST_F(ReportVariablesTest, RatedWindowTakesItsPositionsFromTheFixedLightAndTheS
     EXPECT_NEAR(variables.Document(QStringLiteral("mbf"))->toDouble(), 90.0, 1e-9);
     EXPECT_DOUBLE_EQ(variables.Document(QStringLiteral("mgp"))->toDouble(), 3.0);
     EXPECT_EQ(Text(variables.Document(QStringLiteral("hotboxUV"))), QStringLiteral("N/A"));
+}
+
+TEST_F(ReportVariablesTest, AWindowInsertedIntoAFacadeFieldFillsTheSpecialFields) {
+    Satz.Fassade = true;
+    Satz.SetFassadenTyp(100, 2, 1, 3.0, 2.0);
+    for (TElement& element : Satz.Elemente) {
+        for (TSeite seite : AlleSeiten) {
+            element.Rahmen.Rahmenbreite[seite] = 0.05;
+            element.Rahmen.UWerte[seite] = 2.0;
+        }
+        element.Fuellung.UWert = 1.1;
+    }
+    TElement& feld = Satz.Elemente.GetItem(0);
+    feld.Sonderbauteil = true;
+    feld.Fuellung.UWert = 1.3; // the inserted window's Uw
+    feld.SonderFuellung.Bezeichnung = QStringLiteral("Dreifachglas");
+    feld.SonderFuellung.UWert = 0.6;
+    for (TSeite seite : AlleSeiten) {
+        feld.Sonderrahmen.Rahmenbreite[seite] = 0.1;
+        feld.Sonderrahmen.UWerte[seite] = 1.4;
+        feld.Sonderrahmen.Bezeichnung[seite] = QStringLiteral("Holz 68");
+    }
+    feld.Sonderrahmen.Abstandshalter = 1;
+    Satz.Rechne();
+    feld.Sonderrahmen.FGesamtRahmenflaeche = 0.42; // as the insertion stores it
+    Context.PrintOptions = std::array<QString, 4>{"", "", "Swisspacer", ""};
+    const TReportVariables variables = Variables();
+    const auto number = [](double value) { return QLocale().toString(value, 'f', 3); };
+
+    struct TCase {
+        const char* Name;
+        QString Value;
+    };
+    const TCase cases[] = {
+        {"A_sElement", number(feld.FlaecheFuellung)},
+        {"A_sFuellung", number(feld.FlaecheFuellung - feld.Sonderrahmen.FGesamtRahmenflaeche)},
+        {"A_sRahmen", number(feld.Sonderrahmen.FGesamtRahmenflaeche)},
+        {"Mat_sFuellung", QStringLiteral("Dreifachglas")},
+        {"Mat_sAbsthalter", QStringLiteral("Aluminium")}, // the print option is not the window's
+        {"U_sElement", QStringLiteral("1,300")},
+        {"U_sFuellung", QStringLiteral("0,600")},
+        {"Bez_sRahmen_l", QStringLiteral("Holz 68")},
+        {"U_sRahmen_o", QStringLiteral("1,400")},
+        {"Mat_sRahmen", QStringLiteral("<none>")},
+        {"Psi_sSprossen", QStringLiteral("<none>")},
+        {"Mat_Absthalter", QStringLiteral("Swisspacer")},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Text(variables.Element(0, QString::fromLatin1(c.Name))), c.Value) << c.Name;
+    }
+    EXPECT_EQ(Text(variables.Element(1, QStringLiteral("U_sFuellung"))), QStringLiteral("-"));
+    EXPECT_FALSE(variables.Document(QStringLiteral("Sonder"))->toBool());
+}
+
+TEST_F(ReportVariablesTest, AHotBoxWindowPrintsItsMeasuredValue) {
+    Satz.SetFenstertyp(8); // fixed light and sash, as every rated window
+    Satz.WindowEnergyType = QStringLiteral("wer");
+    Satz.HotBox = true;
+    Satz.UValueHotBox = 1.2;
+    EXPECT_EQ(TReportVariables::TemplateFile(Satz), QStringLiteral("report/report_WER_HotBox.fr3"));
+    EXPECT_DOUBLE_EQ(Variables().Document(QStringLiteral("hotboxUV"))->toDouble(), 1.2);
+    EXPECT_DOUBLE_EQ(Variables().Document(QStringLiteral("wer_Uw"))->toDouble(), 1.2);
+}
+
+TEST(ReportVariablesRating, ASingleSashRatedWindowPrintsItsRatingWithoutProfilePositions) {
+    TFassadenSatz satz = test::WorkedRatingWindow();
+    satz.Airleakage = 0.1;
+    const TReportVariables variables(satz, TReportContext{});
+    EXPECT_NEAR(variables.Document(QStringLiteral("bfrcRating"))->toDouble(), -15.0, 0.5);
+    EXPECT_NEAR(variables.Document(QStringLiteral("wer_Uw"))->toDouble(), 1.4002, 1e-4);
+    EXPECT_EQ(Text(variables.Document(QStringLiteral("hotboxUV"))), QStringLiteral("N/A"));
+    EXPECT_FALSE(variables.Document(QStringLiteral("fjUf")).has_value());
 }
 
 } // namespace
