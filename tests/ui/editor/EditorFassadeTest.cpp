@@ -188,8 +188,12 @@ TEST_F(EditorFassadeTest, CancelledJointsTakeNoCopy) {
 
 // A manual infill of a component-method facade needs a psi of its own: the hint says so.
 TEST_F(EditorFassadeTest, ManualInfillOfAComponentFacadeShowsThePanelHint) {
-    for (int methode : {100, 300}) {
-        SCOPED_TRACE(methode);
+    const std::pair<C, int> faelle[] = {{C::MarkierteFuellungen, 100},
+                                        {C::MarkierteFuellungen, 300},
+                                        {C::AlleFuellungen, 100},
+                                        {C::AlleFuellungen, 300}};
+    for (auto [command, methode] : faelle) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(command) << " " << methode);
         TFassadenSatz satz = Fassade(methode, 3, 2);
         Zeige(satz);
         satz.GetElement(1, 1)->Checked = true;
@@ -205,7 +209,7 @@ TEST_F(EditorFassadeTest, ManualInfillOfAComponentFacadeShowsThePanelHint) {
         if (methode == 100) {
             Responder.QueueModalAnswer(TModalResult::OK);
         }
-        Editor->MenuAction(C::MarkierteFuellungen)->trigger();
+        Editor->MenuAction(command)->trigger();
         const auto& gezeigt = Responder.ShownDialogs();
         ASSERT_EQ(gezeigt.size(), vorher + (methode == 100 ? 2u : 1u));
         if (methode == 100) {
