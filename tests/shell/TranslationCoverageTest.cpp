@@ -6,6 +6,8 @@
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/facade/TFRmeldungPSIpaneel.h"
+#include "ui/facade/Tfasspsi.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
 #include "ui/rating/TFWERatingTable.h"
@@ -101,6 +103,9 @@ protected:
             TFrObjekt objekt(&window);
             TFRprePrintOptions printOptions(&window);
             TFRfarbe farbe(&window);
+            // The facade spacer dialog and its hint on manual infills.
+            Tfasspsi fassPsi(&window);
+            TFRmeldungPSIpaneel meldungPsiPaneel(&window);
         }
 
         const TGlobalSettings& settings = GlobalSettings();

@@ -39,6 +39,7 @@ class TFassGlas;
 class TFassadenSatz;
 class TNumericEdit;
 class TfrmElementInfo;
+class Tfasspsi;
 
 // What the editor asks of the window that owns the project: the commands that belong to it.
 // An empty function does nothing.
@@ -113,6 +114,10 @@ public:
     TFRtauwasserCalculator* TauwasserCalculator() const { return FTauwasser; }
     TfrmElementInfo& ElementInfo();
     TFRfarbe& Farbwahl();
+    // The facade spacer dialog: the owner's (it keeps its inputs between the assistant and the
+    // editor), or the editor's own, made at its first use, when the owner gives none.
+    void SetFassPsi(Tfasspsi* dialog) { FFassPsi = dialog; }
+    Tfasspsi& FassPsi();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -189,6 +194,14 @@ private:
     TFRsprossen& Sprossen();
     TFRverschraubung& Verschraubung();
 
+    // Facade spacers and joints (TfrmEditorFassade.cpp): the spacer dialog in the given mode
+    // (1 mullions, 2 transoms, 3 marked fields, 4 all fields).
+    void FassadenAbstandhalterAendern(int art);
+    // The mullion or transom joints of a psi (TJ) facade.
+    void FugenTJAendern(bool pfosten);
+    // After a manual infill of a component-method facade: its psi must be typed in too.
+    void PaneelHinweis();
+
     TFassGlas& FFassGlas;
     TFRfensterrahmen& FFensterrahmen;
     TFRfensterPsi& FFensterPsi;
@@ -212,6 +225,7 @@ private:
     QButtonGroup* FAuswahlGruppe = nullptr;
     TFRsprossen* FSprossen = nullptr;
     TFRverschraubung* FVerschraubung = nullptr;
+    Tfasspsi* FFassPsi = nullptr;
 
 public:
     // The components the shell, reports and tests read.

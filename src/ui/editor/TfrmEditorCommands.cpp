@@ -213,10 +213,14 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
         // The commands below wait for their dialogs (merging, moving and resizing fields,
         // facade profiles and spacers). Each is wired here when its dialog exists; until then
         // the entry shows as the view asks and does nothing.
-        case C::Vereinigen:
-        case C::Verschieben:
         case C::AllePfosten:
         case C::AlleRiegel:
+            if (FDatensatz->Fenstertyp == 300 && IsFacadeView(*FDatensatz)) {
+                FugenTJAendern(command == C::AllePfosten);
+            }
+            break;
+        case C::Vereinigen:
+        case C::Verschieben:
         case C::ZeilenhoeheAendern:
         case C::SpaltenbreiteAendern:
         case C::Count:
@@ -359,8 +363,9 @@ void TfrmEditor::MarkierteFuellungenClick() {
                 element->ElementZeichnen = true;
             }
         }
-        // The panel hint of a manual infill belongs to the facade spacer dialog, which is not
-        // part of the program yet.
+        if (manuell && satz.Fenstertyp == 100) {
+            PaneelHinweis();
+        }
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
@@ -383,6 +388,9 @@ void TfrmEditor::AlleFuellungenClick() {
     FFassGlas.lblSonder = QStringLiteral("alle");
     FFassGlas.SetAssistentSchritt(false);
     if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
+        if (FFassGlas.CBXmanuell()->isChecked() && FDatensatz->Fenstertyp == 100) {
+            PaneelHinweis();
+        }
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
@@ -403,14 +411,15 @@ void TfrmEditor::MarkierteAbstandhalterClick() {
     if (!MindestensEinesMarkiert()) {
         return;
     }
-    // The facade spacer dialog is not part of the program yet.
+    FassadenAbstandhalterAendern(3);
 }
 
 void TfrmEditor::AlleAbstandhalterClick() {
     if (!IsFacadeView(*FDatensatz)) {
         ChangeWindowSpacer();
+    } else {
+        FassadenAbstandhalterAendern(4);
     }
-    // Facades: the facade spacer dialog is not part of the program yet.
 }
 
 void TfrmEditor::SprossenEntfernenClick() {
