@@ -5,6 +5,8 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "reports/WESReport.h"
+#include "ui/comparison/TFRWes.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
@@ -101,6 +103,23 @@ protected:
             TFrObjekt objekt(&window);
             TFRprePrintOptions printOptions(&window);
             TFRfarbe farbe(&window);
+            // The comparison with its two warnings, its window error and its printed sheet.
+            TWESDatensatz vergleich;
+            TFRWes& wes = window.WESForm();
+            wes.SetDatensatz(&vergleich);
+            wes.show();
+            for (int i = 0; i < 3; ++i) {
+                Responder.QueueMessageAnswer(TModalResult::OK);
+            }
+            wes.BRechnenClick();
+            wes.FensterDruckenClick(1);
+            vergleich.UWertManuell1 = vergleich.FlaecheManuell1 = true;
+            wes.SetDatensatz(&vergleich);
+            wes.BRechnenClick();
+            const TWESReport sheet(vergleich, QString());
+            for (const QString& label : TWESReport::LabelNames()) {
+                sheet.Variable(label);
+            }
         }
 
         const TGlobalSettings& settings = GlobalSettings();
