@@ -445,8 +445,8 @@ struct PdfText {
 
 std::optional<PdfText> ReadPdfText(const QString& pdf) {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                pdf, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         return std::nullopt;
     }
@@ -491,9 +491,8 @@ TEST(CliReport, ComparisonSheetShowsBothWindowsTheHeatingPeriodAndTheResultsOnOn
     for (const QString& expected :
          {QStringLiteral("Energieeinsparung durch Fenstertausch"), QStringLiteral("Fenster 1"),
           QStringLiteral("Fenster 2"), QStringLiteral("Ergebnis pro Heizperiode"),
-          QStringLiteral("250 Tage"), QStringLiteral("10.50 kWh/Ltr."),
-          QStringLiteral("0.65 EUR"), QStringLiteral("75.00 %"),
-          QString::number(a1, 'f', 2) + QStringLiteral(" m²"),
+          QStringLiteral("250 Tage"), QStringLiteral("10.50 kWh/Ltr."), QStringLiteral("0.65 EUR"),
+          QStringLiteral("75.00 %"), QString::number(a1, 'f', 2) + QStringLiteral(" m²"),
           QStringLiteral("2.80 W/m²K (Manuelle Eingabe)"),
           QString::number(verluste, 'f', 2) + QStringLiteral(" W/K")}) {
         EXPECT_TRUE(pdf->Text.contains(expected)) << expected.toStdString() << "\n"
@@ -510,10 +509,7 @@ TEST(CliReport, ComparisonSheetOfTheWorkedExampleAndWithoutOilValuesAfterADivisi
         bool Warns;
     };
     const TCase cases[] = {
-        {"defaults",
-         75.0,
-         {"2.25 W/K", "270.00 kWh", "34.29 Ltr.", "92.6 kg", "22.29 EUR"},
-         false},
+        {"defaults", 75.0, {"2.25 W/K", "270.00 kWh", "34.29 Ltr.", "92.6 kg", "22.29 EUR"}, false},
         {"efficiency 0",
          0.0,
          {"2.25 W/K", "270.00 kWh", "— Ltr.", "— kg", "— EUR",
