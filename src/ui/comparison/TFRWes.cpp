@@ -128,6 +128,17 @@ TFRWes::TFRWes(QWidget* parent)
     layout->addLayout(fenster, 1);
     layout->addLayout(werte);
     layout->addLayout(knoepfe);
+    // The tab order follows the layout: the windows, the heating period, the results, the
+    // buttons.
+    QWidget* vorher = FrameFenster2->btnFensterDrucken;
+    for (QWidget* naechstes : std::initializer_list<QWidget*>{
+             edtDauerHeizperiode, edtAussentemperatur, edtRaumlufttemperatur, edtHeizwert,
+             cbWaehrung, edtKosten, edtWirkungsgrad, edtDiffWaermeverluste, edtDiffWaermebedarf,
+             edtDiffHeizoelBedarf, edtDiffCO2, edtDiffHeizoelKosten, BRechnen, BOeffnen, BSpeichern,
+             BSpeichernUnter, BDrucken, BZurueck}) {
+        setTabOrder(vorher, naechstes);
+        vorher = naechstes;
+    }
     ConnectHandlers();
     WaehrungAnzeigen();
     UebersetzeForm(this);

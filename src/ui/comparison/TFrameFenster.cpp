@@ -9,12 +9,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vitrano {
 
@@ -46,6 +48,29 @@ QSize BildFlaeche(const QImage& bild, int seite) {
     }
     return {static_cast<int>(std::lround(w * seite / h)), seite};
 }
+
+// Enter or Space on the focused picture acts as a click on it.
+class TBildTasten : public QObject {
+public:
+    TBildTasten(QObject* parent, std::function<void()> aktion)
+        : QObject(parent)
+        , FAktion(std::move(aktion)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int taste = static_cast<QKeyEvent*>(event)->key();
+            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space) {
+                FAktion();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FAktion;
+};
 
 } // namespace
 
@@ -143,6 +168,8 @@ TFrameFenster::TFrameFenster(int nummer, QWidget* parent)
             &TFrameFenster::FensterAuswaehlenClick);
     connect(btnFensterDrucken, &QPushButton::clicked, this, &TFrameFenster::FensterDruckenClick);
     OnClick(imgFenster, [this] { Q_EMIT BildClick(); });
+    imgFenster->setFocusPolicy(Qt::StrongFocus);
+    imgFenster->installEventFilter(new TBildTasten(imgFenster, [this] { Q_EMIT BildClick(); }));
     FensterAnzeigen();
 }
 

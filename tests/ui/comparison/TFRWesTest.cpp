@@ -385,6 +385,9 @@ TEST_F(TFRWesTest, AClickOnAnEmptyPictureChoosesAWindowThenTheEditorOpensOnIt) {
     // With a picture the editor opens at once.
     QTest::mouseClick(Panel(1).imgFenster, Qt::LeftButton);
     EXPECT_EQ(Bearbeitet, (QList<int>{1, 1}));
+    // From the keyboard: Enter on the focused picture.
+    QTest::keyClick(Panel(1).imgFenster, Qt::Key_Return);
+    EXPECT_EQ(Bearbeitet, (QList<int>{1, 1, 1}));
     EXPECT_EQ(Responder.ShownDialogs().size(), 1U); // the one file dialog
     EXPECT_TRUE(Responder.Unexpected().empty());
 }
