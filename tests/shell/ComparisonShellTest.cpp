@@ -13,6 +13,8 @@
 #include "ui/comparison/TFrameFenster.h"
 #include "ui/editor/TfrmEditor.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -136,6 +138,7 @@ TEST_F(ComparisonShellTest, OpenInTheFormLoadsAComparisonFileAndShowsIt) {
     QString nachher;
     InDerForm([&](TFRWes& form) {
         vorher = form.edtDiffWaermebedarf->text();
+        Responder.QueueMessageAnswer(TModalResult::No); // the new project is not saved
         ChooseFile(path);
         form.BOeffnen->click();
         nachher = form.edtDiffWaermebedarf->text();
@@ -145,6 +148,7 @@ TEST_F(ComparisonShellTest, OpenInTheFormLoadsAComparisonFileAndShowsIt) {
     EXPECT_EQ(nachher, Zahl("270.00"));
     EXPECT_EQ(window.WESDatei().UWert2, 2.8);
     EXPECT_EQ(GlobalSettings().CurrentProjectFile, path);
+    EXPECT_TRUE(Responder.Unexpected().empty());
 }
 
 TEST_F(ComparisonShellTest, APictureClickOpensTheEditorOnThatWindowAndGivesItBackAfterwards) {
@@ -157,6 +161,7 @@ TEST_F(ComparisonShellTest, APictureClickOpensTheEditorOnThatWindowAndGivesItBac
     window.show();
     window.lblNewClick();
     TFassadenSatz* imEditor = nullptr;
+    TFassadenSatz* const editorVorher = window.Editor().Datensatz();
     InDerForm([&](TFRWes& form) {
         ChooseFile(projekt);
         Responder.QueueModalAnswer(TModalResult::OK, [&](QDialog& editor) {
@@ -166,7 +171,7 @@ TEST_F(ComparisonShellTest, APictureClickOpensTheEditorOnThatWindowAndGivesItBac
     });
     window.sbWESClick();
     EXPECT_EQ(imEditor, &window.WESDatei().Fenster2);
-    EXPECT_EQ(window.Editor().Datensatz(), &window.FDatei);
+    EXPECT_EQ(window.Editor().Datensatz(), editorVorher);
     std::vector<std::string> shown;
     for (const TShownDialog& dialog : Responder.ShownDialogs()) {
         shown.push_back(dialog.ObjectName.toStdString());
