@@ -179,5 +179,33 @@ TEST_F(ComparisonShellTest, APictureClickOpensTheEditorOnThatWindowAndGivesItBac
     EXPECT_EQ(shown, (std::vector<std::string>{"FRWes", "dlgopen", "frmEditor"}));
 }
 
+TEST_F(ComparisonShellTest, PrintingAWindowRunsTheEditorsPrintCommandOnIt) {
+    const QString projekt = PathOf("fenster.xucw");
+    TFassadenSatz fenster;
+    fenster.SetFenstertyp(1);
+    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
+    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    Tfmain window;
+    window.show();
+    window.lblNewClick();
+    TFassadenSatz* gedruckt = nullptr;
+    InDerForm([&](TFRWes& form) {
+        ChooseFile(projekt);
+        form.Panel(1)->btnFensterAuswaehlen->click();
+        // The editor's print options come first; cancelled, nothing is printed.
+        Responder.QueueModalAnswer(TModalResult::Cancel,
+                                   [&](QDialog&) { gedruckt = window.Editor().Datensatz(); });
+        form.Panel(1)->btnFensterDrucken->click();
+    });
+    window.sbWESClick();
+    EXPECT_EQ(gedruckt, &window.WESDatei().Fenster1);
+    std::vector<std::string> shown;
+    for (const TShownDialog& dialog : Responder.ShownDialogs()) {
+        shown.push_back(dialog.ObjectName.toStdString());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"FRWes", "dlgopen", "FRprePrintOptions"}));
+    EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
 } // namespace
 } // namespace vitrano

@@ -255,6 +255,8 @@ void TFRWes::SetDatensatz(TWESDatensatz* satz) {
     FensterZeigen(1);
     FensterZeigen(2);
     ErgebnisAnzeigen(satz->Rechne());
+    // The form opens with the first input, not with a read-only window value.
+    edtDauerHeizperiode->setFocus();
 }
 
 void TFRWes::FensterZeigen(int fenster) {
