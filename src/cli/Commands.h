@@ -41,6 +41,8 @@ int CalcCommand(const QStringList& arguments, TStreams streams);
 int ConvertCommand(const QStringList& arguments, TStreams streams);
 int PictureCommand(const QStringList& arguments, TStreams streams);
 int ReportCommand(const QStringList& arguments, TStreams streams);
+// "report FILE.xwes OUT": the comparison sheet of a comparison file.
+int WESReportCommand(const QStringList& arguments, TStreams streams);
 
 // Takes "--program-folder DIR" out of the arguments and makes DIR the folder
 // the tables, catalogue and ini files are read from. False on a missing DIR.

@@ -59,6 +59,13 @@ int ReportCommand(const QStringList& givenArguments, TStreams streams) {
         PrintUsage(streams.err);
         return ExitUsage;
     }
+    if (!arguments.isEmpty() && FileKindOf(arguments[0]) == TFileKind::Comparison) {
+        if (condensation) {
+            PrintUsage(streams.err); // a comparison has no glass edge of its own
+            return ExitUsage;
+        }
+        return WESReportCommand(arguments, streams);
+    }
     TOpenedFile opened;
     if (const int status = OpenInOutArguments(
             arguments, QStringLiteral("a comparison file has no report of its own"), opened,

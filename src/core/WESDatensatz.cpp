@@ -11,14 +11,26 @@ namespace {
 constexpr double Co2PerLitreOil = 2.7; // kg of CO2 per litre of light heating oil
 } // namespace
 
+double TWESDatensatz::UWertFenster(int fenster) const {
+    if (fenster == 1) {
+        return UWertManuell1 ? UWert1 : Fenster1.ErgebnisUwertGesamt;
+    }
+    return UWertManuell2 ? UWert2 : Fenster2.ErgebnisUwertGesamt;
+}
+
+double TWESDatensatz::FlaecheFenster(int fenster) const {
+    if (fenster == 1) {
+        return FlaecheManuell1 ? FLaeche1 : AnzahlFenster1 * Fenster1.ErgebnisFlaecheGesamt;
+    }
+    return FlaecheManuell2 ? FLaeche2 : AnzahlFenster2 * Fenster2.ErgebnisFlaecheGesamt;
+}
+
 bool TWESDatensatz::Rechne() {
     try {
-        const double u1 = UWertManuell1 ? UWert1 : Fenster1.ErgebnisUwertGesamt;
-        const double u2 = UWertManuell2 ? UWert2 : Fenster2.ErgebnisUwertGesamt;
-        const double a1 =
-            FlaecheManuell1 ? FLaeche1 : AnzahlFenster1 * Fenster1.ErgebnisFlaecheGesamt;
-        const double a2 =
-            FlaecheManuell2 ? FLaeche2 : AnzahlFenster2 * Fenster2.ErgebnisFlaecheGesamt;
+        const double u1 = UWertFenster(1);
+        const double u2 = UWertFenster(2);
+        const double a1 = FlaecheFenster(1);
+        const double a2 = FlaecheFenster(2);
         FDiffernzWaermeverluste = Finite(std::fabs(u1 * a1 - u2 * a2));
         FDifferenzWaermebedarf =
             Finite(DauerHeizperiode * FDiffernzWaermeverluste * 24 *

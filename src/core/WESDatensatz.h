@@ -41,6 +41,11 @@ public:
 
     void Assign(const TWESDatensatz& source) { *this = source; }
 
+    // What the comparison counts for window 1 or 2: the manual U-value or the window's result,
+    // and the manual area or the count times the window's area.
+    double UWertFenster(int fenster) const;
+    double FlaecheFenster(int fenster) const;
+
     // Computes the five differences from the windows' current results; a
     // failing step (for example an efficiency of 0) ends the calculation,
     // keeps what was computed and answers false.

@@ -1,10 +1,13 @@
 #include "shell/ScreenshotForms.h"
 
+#include "files/ComparisonFile.h"
+#include "files/FileKind.h"
 #include "refdata/PsiTabellenLaden.h"
 #include "refdata/Satzdaten.h"
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/comparison/TFRWes.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
 #include "ui/facade/Tfasspsi.h"
@@ -34,7 +37,9 @@
 #include "ui/window/TfrPsi.h"
 #include "update/UpdateFeed.h"
 
+#include <QCoreApplication>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -152,6 +157,33 @@ TFassadenSatz BeispielFassade() {
     satz.DruckPaneel = QStringLiteral("Paneel 24 mm");
     satz.Rechne();
     return satz;
+}
+
+// The comparison's sample: an old window with double glazing of 1980 and the editor's sample
+// window, three of each.
+TWESDatensatz BeispielVergleich() {
+    TWESDatensatz satz;
+    NeuesFensterFuerEditor(satz.Fenster1);
+    for (TElement& element : satz.Fenster1.Elemente) {
+        element.Fuellung.Bezeichnung = QStringLiteral("Isolierglas 1980");
+        element.Fuellung.UWert = 2.8;
+    }
+    NeuesFensterFuerEditor(satz.Fenster2);
+    satz.AnzahlFenster1 = 3;
+    satz.AnzahlFenster2 = 3;
+    return satz;
+}
+
+// The comparison file named on the command line, if any.
+std::optional<TWESDatensatz> VergleichAusArgumenten() {
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        TWESDatensatz satz;
+        if (FileKindOf(argument) == TFileKind::Comparison &&
+            LoadComparisonFile(argument, satz).Ok()) {
+            return satz;
+        }
+    }
+    return std::nullopt;
 }
 
 template <class TForm>
@@ -385,6 +417,13 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              return owned.get();
          }},
         {QStringLiteral("TFRfarbe"), MakeOwned<TFRfarbe>},
+        {QStringLiteral("TFRWes"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             static TWESDatensatz satz = VergleichAusArgumenten().value_or(BeispielVergleich());
+             main.WESForm().SetDatensatz(&satz);
+             main.WESForm().resize(1000, 820);
+             return &main.WESForm();
+         }},
     };
     return forms;
 }

@@ -12,6 +12,7 @@
 #include "ui/common/ExternalLinks.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/comparison/TFRWes.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
@@ -53,6 +54,7 @@ Tfmain::Tfmain(QWidget* parent)
     CreateWindowAssistantDialogs();
     CreateRatingDialogs();
     CreateSideDialogs();
+    CreateComparisonForm();
 }
 
 Tfmain::~Tfmain() {

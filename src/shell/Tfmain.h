@@ -22,6 +22,7 @@ class TDownloadQueue;
 class TFRSprache;
 class TProgramUpdatePanel;
 class TFRAirLeakage;
+class TFRWes;
 class TFWERAssistent;
 class TFRfensterPsi;
 class TFRtauwasserCalculator;
@@ -60,6 +61,8 @@ public:
     TFassGlas& FassGlas() { return *FFassGlas; }
     TfrmEditor& Editor() { return *FEditor; }
     TFRtauwasserCalculator& TauwasserCalculator() { return *FTauwasser; }
+    // The energy saving comparison of two windows.
+    TFRWes& WESForm() { return *FWES; }
     // Asks to save, lets the user choose a comparison file and loads it. False when the dialog
     // was cancelled or the file could not be loaded.
     bool WESDateiLaden();
@@ -129,6 +132,11 @@ private:
     void CreateRatingDialogs();
     // The condensation calculator, handed to the editor, and the object-data dialog.
     void CreateSideDialogs();
+    // The comparison form, with the editor for its windows (TfmainComparison.cpp).
+    void CreateComparisonForm();
+    // The comparison's save: under the current name when that is a comparison file, otherwise
+    // under a name the user chooses, so that it never goes into a project file.
+    void WESSpeichern();
     // The window assistant's dialogs as a new project finds them (New).
     void ResetWindowAssistantDialogs();
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables
@@ -150,6 +158,7 @@ private:
     std::unique_ptr<TFRtauwasserCalculator> FTauwasser;
     std::unique_ptr<TFWERAssistent> FWERAssistent;
     std::unique_ptr<TFRAirLeakage> FAirLeakage;
+    std::unique_ptr<TFRWes> FWES;
     TMainWindowDialogs FDialogs;
     TWESDatensatz FWESDatei;
     QString FProjectKind;

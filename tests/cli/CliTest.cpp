@@ -20,6 +20,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace vitrano {
 namespace {
@@ -433,6 +434,143 @@ TEST(CliReport, WritesAWholePdfOrNothingWithOneLineWhy) {
         }
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"bericht.pdf"});
+}
+
+// The text of a PDF as pdftotext reads it, whitespace simplified and with a point as the decimal
+// separator; pages are counted by the form feeds between them.
+struct PdfText {
+    QString Text;
+    int Pages = 0;
+};
+
+std::optional<PdfText> ReadPdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    const QString raw = QString::fromUtf8(process.readAllStandardOutput());
+    return PdfText{raw.simplified().replace(u',', u'.'), static_cast<int>(raw.count(u'\f'))};
+}
+
+TWESDatensatz WorkedComparison() {
+    TWESDatensatz satz;
+    satz.UWertManuell1 = satz.FlaecheManuell1 = true;
+    satz.UWert1 = 1.3;
+    satz.FLaeche1 = 1.5;
+    satz.UWertManuell2 = satz.FlaecheManuell2 = true;
+    satz.UWert2 = 2.8;
+    satz.FLaeche2 = 1.5;
+    return satz;
+}
+
+TEST(CliReport, ComparisonSheetShowsBothWindowsTheHeatingPeriodAndTheResultsOnOnePage) {
+    QTemporaryDir folder;
+    TWESDatensatz satz = WorkedComparison();
+    ASSERT_TRUE(LoadProjectFile(SmallWindow, satz.Fenster1).Ok());
+    satz.UWertManuell1 = satz.FlaecheManuell1 = false;
+    satz.AnzahlFenster1 = 3;
+    const QString comparison = folder.filePath(QStringLiteral("vergleich.xwes"));
+    ASSERT_TRUE(SaveComparisonFile(comparison, satz).Ok());
+    const QString output = folder.filePath(QStringLiteral("vergleich.pdf"));
+    const CliRun run = RunCli({QStringLiteral("report"), comparison, output});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(test::FileBytes(output).startsWith("%PDF-"));
+    const auto pdf = ReadPdfText(output);
+    if (!pdf) {
+        GTEST_SKIP() << "pdftotext is not available";
+    }
+    EXPECT_EQ(pdf->Pages, 1);
+    TFassadenSatz fenster;
+    ASSERT_TRUE(LoadProjectFile(SmallWindow, fenster).Ok());
+    fenster.Rechne();
+    const double a1 = 3 * fenster.ErgebnisFlaecheGesamt;
+    const double verluste = std::fabs(fenster.ErgebnisUwertGesamt * a1 - 2.8 * 1.5);
+    for (const QString& expected :
+         {QStringLiteral("Energieeinsparung durch Fenstertausch"), QStringLiteral("Fenster 1"),
+          QStringLiteral("Fenster 2"), QStringLiteral("Ergebnis pro Heizperiode"),
+          QStringLiteral("250 Tage"), QStringLiteral("10.50 kWh/Ltr."), QStringLiteral("0.65 EUR"),
+          QStringLiteral("75.00 %"), QString::number(a1, 'f', 2) + QStringLiteral(" m²"),
+          QStringLiteral("2.80 W/m²K (Manuelle Eingabe)"),
+          QString::number(verluste, 'f', 2) + QStringLiteral(" W/K")}) {
+        EXPECT_TRUE(pdf->Text.contains(expected)) << expected.toStdString() << "\n"
+                                                  << pdf->Text.toStdString();
+    }
+}
+
+TEST(CliReport, ComparisonSheetOfTheWorkedExampleAndWithoutOilValuesAfterADivisionByZero) {
+    QTemporaryDir folder;
+    struct TCase {
+        const char* Name;
+        double Wirkungsgrad;
+        QStringList Expected;
+        bool Warns;
+    };
+    const TCase cases[] = {
+        {"defaults", 75.0, {"2.25 W/K", "270.00 kWh", "34.29 Ltr.", "92.6 kg", "22.29 EUR"}, false},
+        {"efficiency 0",
+         0.0,
+         {"2.25 W/K", "270.00 kWh", "— Ltr.", "— kg", "— EUR",
+          "Wirkungsgrad und Heizwert müssen größer als 0 sein"},
+         true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TWESDatensatz satz = WorkedComparison();
+        satz.Wirkungsgrad = c.Wirkungsgrad;
+        const QString comparison = folder.filePath(QStringLiteral("beispiel.xwes"));
+        ASSERT_TRUE(SaveComparisonFile(comparison, satz).Ok());
+        const QString output = folder.filePath(QStringLiteral("beispiel.pdf"));
+        const CliRun run = RunCli({QStringLiteral("report"), comparison, output});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), c.Warns ? 1 : 0) << run.err.toStdString();
+        const auto pdf = ReadPdfText(output);
+        if (!pdf) {
+            GTEST_SKIP() << "pdftotext is not available";
+        }
+        for (const QString& expected : c.Expected) {
+            EXPECT_TRUE(pdf->Text.contains(expected)) << expected.toStdString() << "\n"
+                                                      << pdf->Text.toStdString();
+        }
+        if (!c.Warns) {
+            EXPECT_FALSE(pdf->Text.contains(QStringLiteral("größer als 0")));
+        }
+    }
+}
+
+TEST(CliReport, ComparisonSheetFailuresExitWithOneLineAndLeaveNothingBehind) {
+    QTemporaryDir folder;
+    const QString comparison = folder.filePath(QStringLiteral("beispiel.xwes"));
+    ASSERT_TRUE(SaveComparisonFile(comparison, WorkedComparison()).Ok());
+    const QString damaged = folder.filePath(QStringLiteral("kaputt.xwes"));
+    test::WriteFileBytes(damaged, "<?xml version");
+    struct TCase {
+        const char* Name;
+        QStringList Arguments;
+        int Exit;
+    };
+    const TCase cases[] = {
+        {"no such comparison",
+         {folder.filePath(QStringLiteral("fehlt.xwes")), folder.filePath("a.pdf")},
+         2},
+        {"damaged comparison", {damaged, folder.filePath("b.pdf")}, 2},
+        {"unwritable output", {comparison, folder.filePath(QStringLiteral("fehlt/c.pdf"))}, 2},
+        {"condensation has no meaning for a comparison",
+         {comparison, folder.filePath("d.pdf"), "--condensation", "20", "-5", "50"},
+         1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const CliRun run = RunCli(QStringList{QStringLiteral("report")} + c.Arguments);
+        EXPECT_EQ(run.exitCode, c.Exit);
+        if (c.Exit == 2) {
+            EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        }
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{"beispiel.xwes", "kaputt.xwes"}));
 }
 
 TEST(CliConvert, RefusesOutputsThatWouldNotReadBackAsProjects) {

@@ -217,6 +217,7 @@ TEST_F(MainWindowFilesTest, WindowEnergySavingWithoutItsFormChangesNothing) {
     Tfmain window;
     window.show();
     window.lblNewClick();
+    window.Dialogs().WESForm = nullptr;
     const QString kind = window.ProjectKind();
     window.sbWESClick();
     EXPECT_EQ(window.ProjectKind(), kind);

@@ -1,10 +1,12 @@
 #include "ShellFixture.h"
 #include "l10n/FRStringResource.h"
 #include "l10n/Language.h"
+#include "reports/WESReport.h"
 #include "shell/ContactData.h"
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/comparison/TFRWes.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
 #include "ui/facade/Tfasspsi.h"
@@ -106,6 +108,23 @@ protected:
             // The facade spacer dialog and its hint on manual infills.
             Tfasspsi fassPsi(&window);
             TFRmeldungPSIpaneel meldungPsiPaneel(&window);
+            // The comparison with its two warnings, its window error and its printed sheet.
+            TWESDatensatz vergleich;
+            TFRWes& wes = window.WESForm();
+            wes.SetDatensatz(&vergleich);
+            wes.show();
+            for (int i = 0; i < 3; ++i) {
+                Responder.QueueMessageAnswer(TModalResult::OK);
+            }
+            wes.BRechnenClick();
+            wes.FensterDruckenClick(1);
+            vergleich.UWertManuell1 = vergleich.FlaecheManuell1 = true;
+            wes.SetDatensatz(&vergleich);
+            wes.BRechnenClick();
+            const TWESReport sheet(vergleich, QString());
+            for (const QString& label : TWESReport::LabelNames()) {
+                sheet.Variable(label);
+            }
         }
 
         const TGlobalSettings& settings = GlobalSettings();

@@ -69,6 +69,7 @@ public:
     void SetDatensatz(TFassadenSatz* satz);
     TFassadenSatz* Datensatz() const { return FDatensatz; }
     void SetHooks(TEditorHooks hooks) { FHooks = std::move(hooks); }
+    const TEditorHooks& Hooks() const { return FHooks; }
 
     // Every entry of the menus, context menu and tool bar ends here.
     void RunCommand(TEditorCommand command);

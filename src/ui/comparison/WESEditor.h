@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vitrano {
+
+class TFRWes;
+class TfrmEditor;
+
+// Lets the comparison open its windows in the editor and print them with the editor's print
+// command. While the editor shows a window of the comparison, its open command chooses another
+// window file for that side and its save commands save the comparison; afterwards the editor
+// works on its previous record again.
+void EditorFuerVergleich(TFRWes& form, TfrmEditor& editor);
+
+} // namespace vitrano

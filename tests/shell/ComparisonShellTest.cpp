@@ -1,0 +1,211 @@
+// The energy saving comparison from the main window: its button opens the form on the main
+// window's comparison record, comparison files come in through Open, and the form's save
+// commands write them and name them in the caption.
+
+#include "ShellFixture.h"
+#include "core/WESDatensatz.h"
+#include "files/ComparisonFile.h"
+#include "files/ProjectFile.h"
+#include "shell/ProjectKind.h"
+#include "shell/Tfmain.h"
+#include "ui/common/NumericEdit.h"
+#include "ui/comparison/TFRWes.h"
+#include "ui/comparison/TFrameFenster.h"
+#include "ui/editor/TfrmEditor.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+namespace vitrano {
+namespace {
+
+class ComparisonShellTest : public test::ShellTest {
+protected:
+    // The worked example: 1.5 m² at 1.3 against 1.5 m² at 2.8 W/m²K, both entered by hand.
+    static TWESDatensatz Beispiel() {
+        TWESDatensatz satz;
+        satz.UWertManuell1 = satz.FlaecheManuell1 = true;
+        satz.UWert1 = 1.3;
+        satz.FLaeche1 = 1.5;
+        satz.UWertManuell2 = satz.FlaecheManuell2 = true;
+        satz.UWert2 = 2.8;
+        satz.FLaeche2 = 1.5;
+        return satz;
+    }
+
+    static QString Zahl(const char* text) {
+        return QString::fromLatin1(text).replace(u'.', QLocale().decimalPoint());
+    }
+
+    // The next modal dialog is the comparison form; the action works in it, then "Zurück".
+    void InDerForm(std::function<void(TFRWes&)> action) {
+        Responder.QueueModalAction([action](QDialog& dialog) {
+            auto& form = dynamic_cast<TFRWes&>(dialog);
+            action(form);
+            form.BZurueck->click();
+        });
+    }
+};
+
+TEST_F(ComparisonShellTest, AComparisonFileOpenedInTheMainWindowIsShownByItsButton) {
+    const QString path = PathOf("vergleich.xwes");
+    ASSERT_TRUE(SaveComparisonFile(path, Beispiel()).Ok());
+    Tfmain window;
+    window.show();
+    ChooseFile(path);
+    window.btnLadenClick();
+    ASSERT_EQ(window.ProjectKind(), ProjectKind::WindowEnergySaving);
+    EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle + " -- " + path);
+
+    QString waermebedarf;
+    InDerForm([&waermebedarf](TFRWes& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Window energy saving"));
+        waermebedarf = form.edtDiffWaermebedarf->text();
+    });
+    window.sbWESClick();
+    EXPECT_EQ(waermebedarf, Zahl("270.00"));
+    EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
+TEST_F(ComparisonShellTest, SaveAsWritesTheComparisonAndNamesItInTheCaption) {
+    Tfmain window;
+    window.show();
+    window.lblNewClick();
+    const QString path = PathOf("neu.xwes");
+    InDerForm([this, path](TFRWes& form) {
+        form.Panel(1)->cbxUWertManuell->click();
+        form.Panel(1)->edtUWert->setText(Zahl("1.3"));
+        ChooseFile(PathOf("neu"));
+        form.BSpeichernUnter->click();
+    });
+    window.sbWESClick();
+    TWESDatensatz gelesen;
+    ASSERT_TRUE(LoadComparisonFile(path, gelesen).Ok());
+    EXPECT_TRUE(gelesen.UWertManuell1);
+    EXPECT_NEAR(gelesen.UWert1, 1.3, 1e-9);
+    EXPECT_EQ(GlobalSettings().CurrentProjectFile, path);
+    EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle + " -- " + path);
+    EXPECT_TRUE(window.ProjectSaved());
+    EXPECT_EQ(window.ProjectKind(), ProjectKind::WindowEnergySaving);
+}
+
+// Save writes the comparison under its own name; with a project file as the current file it
+// asks for a comparison name instead of writing the project there.
+TEST_F(ComparisonShellTest, SaveNeverWritesTheComparisonIntoAProjectFile) {
+    const QString projekt = PathOf("fenster.xucw");
+    TFassadenSatz fenster;
+    fenster.SetFenstertyp(1);
+    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
+    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    Tfmain window;
+    window.show();
+    ChooseFile(projekt);
+    window.btnLadenClick();
+    ASSERT_EQ(GlobalSettings().CurrentProjectFile, projekt);
+    QFile vorher(projekt);
+    ASSERT_TRUE(vorher.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = vorher.readAll();
+    vorher.close();
+
+    InDerForm([this](TFRWes& form) {
+        ChooseFile(PathOf("vergleich.xwes"));
+        form.BSpeichern->click();
+        // Saved once under its name, the next Save writes there without asking.
+        form.Panel(2)->edtAnzahl->setText(QStringLiteral("2"));
+        form.BSpeichern->click();
+    });
+    window.sbWESClick();
+    QFile nachher(projekt);
+    ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nachher.readAll(), inhalt);
+    TWESDatensatz gelesen;
+    ASSERT_TRUE(LoadComparisonFile(PathOf("vergleich.xwes"), gelesen).Ok());
+    EXPECT_EQ(gelesen.AnzahlFenster2, 2);
+    EXPECT_EQ(GlobalSettings().CurrentProjectFile, PathOf("vergleich.xwes"));
+    EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
+TEST_F(ComparisonShellTest, OpenInTheFormLoadsAComparisonFileAndShowsIt) {
+    const QString path = PathOf("beispiel.xwes");
+    ASSERT_TRUE(SaveComparisonFile(path, Beispiel()).Ok());
+    Tfmain window;
+    window.show();
+    window.lblNewClick();
+    QString vorher;
+    QString nachher;
+    InDerForm([&](TFRWes& form) {
+        vorher = form.edtDiffWaermebedarf->text();
+        Responder.QueueMessageAnswer(TModalResult::No); // the new project is not saved
+        ChooseFile(path);
+        form.BOeffnen->click();
+        nachher = form.edtDiffWaermebedarf->text();
+    });
+    window.sbWESClick();
+    EXPECT_EQ(vorher, Zahl("0.00"));
+    EXPECT_EQ(nachher, Zahl("270.00"));
+    EXPECT_EQ(window.WESDatei().UWert2, 2.8);
+    EXPECT_EQ(GlobalSettings().CurrentProjectFile, path);
+    EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
+TEST_F(ComparisonShellTest, APictureClickOpensTheEditorOnThatWindowAndGivesItBackAfterwards) {
+    const QString projekt = PathOf("fenster.xucw");
+    TFassadenSatz fenster;
+    fenster.SetFenstertyp(1);
+    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
+    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    Tfmain window;
+    window.show();
+    window.lblNewClick();
+    TFassadenSatz* imEditor = nullptr;
+    TFassadenSatz* const editorVorher = window.Editor().Datensatz();
+    InDerForm([&](TFRWes& form) {
+        ChooseFile(projekt);
+        Responder.QueueModalAnswer(TModalResult::OK, [&](QDialog& editor) {
+            imEditor = dynamic_cast<TfrmEditor&>(editor).Datensatz();
+        });
+        QTest::mouseClick(form.Panel(2)->imgFenster, Qt::LeftButton);
+    });
+    window.sbWESClick();
+    EXPECT_EQ(imEditor, &window.WESDatei().Fenster2);
+    EXPECT_EQ(window.Editor().Datensatz(), editorVorher);
+    std::vector<std::string> shown;
+    for (const TShownDialog& dialog : Responder.ShownDialogs()) {
+        shown.push_back(dialog.ObjectName.toStdString());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"FRWes", "dlgopen", "frmEditor"}));
+}
+
+TEST_F(ComparisonShellTest, PrintingAWindowRunsTheEditorsPrintCommandOnIt) {
+    const QString projekt = PathOf("fenster.xucw");
+    TFassadenSatz fenster;
+    fenster.SetFenstertyp(1);
+    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
+    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    Tfmain window;
+    window.show();
+    window.lblNewClick();
+    TFassadenSatz* gedruckt = nullptr;
+    InDerForm([&](TFRWes& form) {
+        ChooseFile(projekt);
+        form.Panel(1)->btnFensterAuswaehlen->click();
+        // The editor's print options come first; cancelled, nothing is printed.
+        Responder.QueueModalAnswer(TModalResult::Cancel,
+                                   [&](QDialog&) { gedruckt = window.Editor().Datensatz(); });
+        form.Panel(1)->btnFensterDrucken->click();
+    });
+    window.sbWESClick();
+    EXPECT_EQ(gedruckt, &window.WESDatei().Fenster1);
+    std::vector<std::string> shown;
+    for (const TShownDialog& dialog : Responder.ShownDialogs()) {
+        shown.push_back(dialog.ObjectName.toStdString());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"FRWes", "dlgopen", "FRprePrintOptions"}));
+    EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
+} // namespace
+} // namespace vitrano
