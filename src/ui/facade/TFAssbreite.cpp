@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -66,6 +67,15 @@ TFAssbreite::TFAssbreite(QWidget* parent)
     connect(Bok, &QPushButton::clicked, this, [this] { BokClick(); });
     connect(Babort, &QPushButton::clicked, this, [this] { BabortClick(); });
     UebersetzeForm(this);
+    // Screen readers name the text part of the spin fields after their captions too.
+    for (QSpinBox* feld : {anzPfosten, anzRiegel}) {
+        const auto* caption = findChild<QLabel*>(feld == anzPfosten ? QStringLiteral("LanzPfosten")
+                                                                    : QStringLiteral("LanzRiegel"));
+        auto* text = feld->findChild<QLineEdit*>();
+        if (caption != nullptr && text != nullptr) {
+            text->setAccessibleName(QString(caption->text()).remove(u'&'));
+        }
+    }
 }
 
 QWidget* TFAssbreite::BuildGroesse() {

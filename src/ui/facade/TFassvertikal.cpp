@@ -343,8 +343,9 @@ void TFassvertikal::SeiteLesen(const TGruppe& gruppe, const TRahmen& rahmen, TSe
                                bool innen) {
     const QString& bezeichnung = rahmen.Bezeichnung[seite];
     gruppe.Manuell->setChecked(IstManuelleBezeichnung(bezeichnung));
-    gruppe.UWert->SetValue(rahmen.UWerte[seite]);
+    // The row first: choosing it may fill the fields, which then take the side's values.
     gruppe.Liste->setCurrentRow(rahmen.Material[seite] - 1);
+    gruppe.UWert->SetValue(rahmen.UWerte[seite]);
     gruppe.Material->setText(OhneManuellKennung(bezeichnung));
     gruppe.Breite->SetValue(rahmen.Rahmenbreite[seite] * (innen ? 2000.0 : 1000.0));
 }
