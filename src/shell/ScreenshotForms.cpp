@@ -264,7 +264,9 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
          }},
         {QStringLiteral("TFassvertikal"),
          [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             // The mullion step of a new component-method facade, on the catalogue's profiles.
+             // The mullion step of a new component-method facade, on the catalogue's profiles
+             // (loaded after the main window's first show, which loads those of windows).
+             main.show();
              PsiTabellenLaden(true);
              static TFassadenSatz satz;
              satz.Fassade = true;
