@@ -363,8 +363,9 @@ void TfrmEditor::MarkierteFuellungenClick() {
                 element->ElementZeichnen = true;
             }
         }
-        // The panel hint of a manual infill belongs to the facade spacer dialog, which is not
-        // part of the program yet.
+        if (manuell && satz.Fenstertyp == 100) {
+            PaneelHinweis();
+        }
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
@@ -387,6 +388,9 @@ void TfrmEditor::AlleFuellungenClick() {
     FFassGlas.lblSonder = QStringLiteral("alle");
     FFassGlas.SetAssistentSchritt(false);
     if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
+        if (FFassGlas.CBXmanuell()->isChecked() && FDatensatz->Fenstertyp == 100) {
+            PaneelHinweis();
+        }
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
@@ -407,14 +411,15 @@ void TfrmEditor::MarkierteAbstandhalterClick() {
     if (!MindestensEinesMarkiert()) {
         return;
     }
-    // The facade spacer dialog is not part of the program yet.
+    FassadenAbstandhalterAendern(3);
 }
 
 void TfrmEditor::AlleAbstandhalterClick() {
     if (!IsFacadeView(*FDatensatz)) {
         ChangeWindowSpacer();
+    } else {
+        FassadenAbstandhalterAendern(4);
     }
-    // Facades: the facade spacer dialog is not part of the program yet.
 }
 
 void TfrmEditor::SprossenEntfernenClick() {
