@@ -9,6 +9,8 @@
 #include "shell/Tfmain.h"
 #include "ui/comparison/TFRWes.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/facade/TFAssbreite.h"
+#include "ui/facade/TFassvertikal.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
 #include "ui/facade/Tfasspsi.h"
 #include "ui/rating/TFRAirLeakage.h"
@@ -288,6 +290,26 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              dialog->SetAssistentenSchritt(true);
              owned = std::move(dialog);
              return owned.get();
+         }},
+        {QStringLiteral("TFAssbreite"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             main.Fassbreite().Vorbelegen(6.0, 6.0, 5, 2);
+             return &main.Fassbreite();
+         }},
+        {QStringLiteral("TFassvertikal"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             // The mullion step of a new component-method facade, on the catalogue's profiles
+             // (loaded after the main window's first show, which loads those of windows).
+             main.show();
+             PsiTabellenLaden(true);
+             static TFassadenSatz satz;
+             satz.Fassade = true;
+             satz.SetFassadenTyp(100, 5, 2, 6.0, 6.0);
+             TFassvertikal& dialog = main.Fassvertikal();
+             dialog.m_iArt = TFassvertikal::ArtPfosten;
+             dialog.SetDatensatz(&satz);
+             dialog.SetAssistentenSchritt(true);
+             return &dialog;
          }},
         {QStringLiteral("Tfasspsi"),
          [](Tfmain& main, std::unique_ptr<QWidget>& owned) {

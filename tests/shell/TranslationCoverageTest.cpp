@@ -8,6 +8,8 @@
 #include "shell/Tfmain.h"
 #include "ui/comparison/TFRWes.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/facade/TFAssbreite.h"
+#include "ui/facade/TFassvertikal.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
 #include "ui/facade/Tfasspsi.h"
 #include "ui/rating/TFRAirLeakage.h"
@@ -92,6 +94,8 @@ protected:
             TFRsprossen sprossen(&window);
             TFRMeldungSprossen meldungSprossen(&window);
             TFRverschraubung verschraubung(&window);
+            TFAssbreite fassbreite(&window);
+            TFassvertikal fassvertikal(&window);
             TFWERAssistent werAssistent(&window);
             TFRAirLeakage airLeakage(&window);
             TFWERatingTable ratingTable(&window);

@@ -37,6 +37,7 @@ struct TReportContext;
 class TFrameWERDetails;
 class TFassGlas;
 class TFassadenSatz;
+class TFassvertikal;
 class TNumericEdit;
 class TfrmElementInfo;
 class Tfasspsi;
@@ -113,6 +114,9 @@ public:
     // colour choice are the editor's own, created when first needed.
     void SetTauwasserCalculator(TFRtauwasserCalculator* calculator) { FTauwasser = calculator; }
     TFRtauwasserCalculator* TauwasserCalculator() const { return FTauwasser; }
+    // The facade profile dialog of the owner ("Alle Pfosten", "Alle Riegel"; none: the commands
+    // do nothing).
+    void SetFassvertikal(TFassvertikal* dialog) { FFassvertikal = dialog; }
     TfrmElementInfo& ElementInfo();
     TFRfarbe& Farbwahl();
     // The facade spacer dialog: the owner's (it keeps its inputs between the assistant and the
@@ -156,6 +160,9 @@ private:
     void AlleFuellungenClick();
     void MarkierteAbstandhalterClick();
     void AlleAbstandhalterClick();
+    // "Alle Pfosten" and "Alle Riegel" (TfrmEditorFacade.cpp): the profiles, or for method 300
+    // the joints.
+    void AlleProfileClick(bool pfosten);
     void SprossenEntfernenClick();
     void MasseUebernehmenClick();
     void OeffnenClick();
@@ -214,6 +221,7 @@ private:
     std::optional<TFAssadenStack> FRedoVorSchnappschuss;
     bool FWerteZeigen = false;
     TFRtauwasserCalculator* FTauwasser = nullptr;
+    TFassvertikal* FFassvertikal = nullptr;
     TfrmElementInfo* FElementInfo = nullptr;
     TFRfarbe* FFarbwahl = nullptr;
     int FSpaltenBeiUebernahme = 0;

@@ -1,0 +1,48 @@
+// The editor's commands on the profiles of a facade.
+
+#include "core/FassadenSatz.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/editor/EditorCanvas.h"
+#include "ui/editor/TfrmEditor.h"
+#include "ui/facade/TFassvertikal.h"
+
+#include <QLineEdit>
+
+namespace vitrano {
+
+namespace {
+
+constexpr int PsiTJMethode = 300;
+
+} // namespace
+
+void TfrmEditor::AlleProfileClick(bool pfosten) {
+    if (FDatensatz == nullptr || !FDatensatz->Fassade) {
+        return;
+    }
+    if (FDatensatz->Fenstertyp == PsiTJMethode) {
+        // The joints of a psi (TJ) facade are changed in the facade spacer dialog.
+        FugenTJAendern(pfosten);
+        return;
+    }
+    if (FFassvertikal == nullptr) {
+        return;
+    }
+    WriteUndoFile();
+    TFassvertikal& dialog = *FFassvertikal;
+    dialog.SetDatensatz(FDatensatz);
+    dialog.m_iArt = pfosten ? TFassvertikal::ArtPfosten : TFassvertikal::ArtRiegel;
+    dialog.SetAssistentenSchritt(false);
+    if (TDialogSeam::ExecModal(dialog) == TModalResult::OK) {
+        FDatensatz->DruckRahmen = dialog.EmaterialA->text();
+        AllePsiWerteAktualisieren();
+        RefreshPictures();
+        BrechnenstatusClick();
+    } else {
+        DiscardUndoSnapshot();
+    }
+    FCanvas->viewport()->update();
+    uncheckAll();
+}
+
+} // namespace vitrano
