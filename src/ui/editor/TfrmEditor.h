@@ -26,6 +26,7 @@ namespace vitrano {
 class TEditorCanvas;
 class TElement;
 class TFRfarbe;
+class TFRSpaltenbr;
 class TFRtauwasserCalculator;
 class TFRfensterPsi;
 class TFRfensterrahmen;
@@ -168,6 +169,14 @@ private:
     TElement* EinzigesMarkiertes();
     bool MindestensEinesMarkiert();
 
+    // Merging, moving and resizing fields (TfrmEditorGeometry.cpp).
+    void VereinigenClick();
+    void VerschiebenClick();
+    void GroesseAendernClick(TMarkierModus modus);
+    // The newest undo copy becomes the record again, for a change that stopped part-way.
+    void RestoreUndoSnapshot();
+    TFRSpaltenbr& Spaltenbreite();
+
     // Glazing bars, screw fixing and the energy rating (TfrmEditorRating.cpp).
     void SprossenEinfuegenClick();
     void VerschraubungClick();
@@ -212,6 +221,7 @@ private:
     QButtonGroup* FAuswahlGruppe = nullptr;
     TFRsprossen* FSprossen = nullptr;
     TFRverschraubung* FVerschraubung = nullptr;
+    TFRSpaltenbr* FSpaltenbr = nullptr;
 
 public:
     // The components the shell, reports and tests read.
