@@ -5,6 +5,8 @@
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/editor/TFRSpaltenbr.h"
+#include "ui/editor/TFRskalieren.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
@@ -85,6 +87,18 @@ protected:
             window.Editor().SetDatensatz(&fassade);
             window.Editor().show();
             window.Editor().close();
+            // Moving a border, side by side and one above the other, and the column width.
+            for (const int zweite : {2, 4}) {
+                for (TElement& element : fassade.Elemente) {
+                    element.Checked = false;
+                }
+                fassade.Elemente.GetItem(1).Checked = true;
+                fassade.Elemente.GetItem(zweite).Checked = true;
+                TFRskalieren skalieren(&window);
+                skalieren.SetDatensatz(&fassade);
+                skalieren.show();
+            }
+            TFRSpaltenbr spaltenbreite(&window);
             TFRsprossen sprossen(&window);
             TFRMeldungSprossen meldungSprossen(&window);
             TFRverschraubung verschraubung(&window);

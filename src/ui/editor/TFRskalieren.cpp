@@ -267,7 +267,9 @@ bool TFRskalieren::SetDatensatz(TFassadenSatz* satz) {
 
 void TFRskalieren::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        rbtnReiheSpalte->setText(waagerecht ? Msg(u"LkompS") : Msg(u"LRkomp"));
+        // The catalogue text, with an accelerator on its first letter.
+        rbtnReiheSpalte->setText(QStringLiteral("&") +
+                                 (waagerecht ? Msg(u"LkompS") : Msg(u"LRkomp")));
         (waagerecht ? FNbreite1 : FNhohe1)->setFocus();
     }
     QDialog::showEvent(event);

@@ -78,6 +78,8 @@ protected:
 
     // Types over the field's text as a user does and leaves the field.
     static void Tippe(QLineEdit* feld, const QString& text) {
+        feld->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
         feld->setFocus();
         QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(feld, Qt::Key_Delete);
@@ -112,7 +114,9 @@ TEST_F(EditorGeometryTest, MergingTwoFieldsSideBySideRemovesTheirProfileAndRecal
     // Each field 1 m x 1 m: frames 2 x 0.025 x 1 + 2 x 0.025 x 0.95, Uf 2.0, Ug 1.1, psi 0.06.
     ASSERT_NEAR(satz.ErgebnisUwertGesamt, 1.41575, 1e-9);
     Markiere({{1, 1}, {1, 2}});
-    Editor->MenuAction(C::Vereinigen)->trigger();
+    Editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
+    QTest::keyClick(Editor.get(), Qt::Key_V, Qt::ControlModifier);
 
     TElement& links = *satz.GetElement(1, 1);
     TElement& rechts = *satz.GetElement(1, 2);
@@ -276,7 +280,7 @@ TEST_F(VerschiebenTest, ButtonsAndTypedWidthsMoveTheBorderWithinTheSum) {
             EXPECT_TRUE(d.FNbreite1->isVisible());
             EXPECT_FALSE(d.FNhohe1->isVisible());
             EXPECT_EQ(d.windowTitle(), Msg(u"LscaleHorz"));
-            EXPECT_EQ(d.rbtnReiheSpalte->text(), Msg(u"LkompS"));
+            EXPECT_EQ(d.rbtnReiheSpalte->text(), "&" + Msg(u"LkompS"));
             EXPECT_NEAR(d.FNbreiteGes->Value(), 1.2, 1e-9);
             fall.Aktion(d);
             EXPECT_NEAR(d.FNbreite1->Value(), fall.Links, 1e-9);
@@ -320,7 +324,7 @@ TEST_F(VerschiebenTest, AFieldBelowTwoCentimetresIsNotShrunkByTheButtons) {
     Verschieben([](TFRskalieren& d) {
         EXPECT_FALSE(d.Waagerecht());
         EXPECT_EQ(d.windowTitle(), Msg(u"LScaleVert"));
-        EXPECT_EQ(d.rbtnReiheSpalte->text(), Msg(u"LRkomp"));
+        EXPECT_EQ(d.rbtnReiheSpalte->text(), "&" + Msg(u"LRkomp"));
         Tippe(d.FNhohe2, QStringLiteral("0.015"));
         ASSERT_NEAR(d.FNhohe1->Value(), 1.185, 1e-9);
         d.btnMinus4->click();
@@ -358,7 +362,9 @@ TEST_F(VerschiebenTest, OnlyTwoNeighbouringFieldsCanBeMoved) {
         const std::vector<TGeometrie> vorher = Geometrie(satz);
         Markiere(fall.Markiert);
         Responder.QueueMessageAnswer(TModalResult::OK);
-        Editor->MenuAction(C::Verschieben)->trigger();
+        Editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
+        QTest::keyClick(Editor.get(), Qt::Key_K, Qt::ControlModifier);
         EXPECT_EQ(Meldung(Responder), QString::fromLatin1(fall.Meldung));
         EXPECT_TRUE(Responder.ShownDialogs().empty());
         EXPECT_EQ(Editor->UndoCount(), 0);
@@ -381,13 +387,17 @@ TEST_F(VerschiebenTest, WholeColumnsOrRowsTakeTheNewSizes) {
     EXPECT_NEAR(satz.GetElement(2, 1)->Breite(), 0.6, 1e-12);
     Editor->MenuAction(C::Rueckgaengig)->trigger();
 
-    // Their whole columns.
+    // Their whole columns, confirmed with Enter.
     Markiere({{1, 1}, {1, 2}});
-    Verschieben([](TFRskalieren& d) {
+    Responder.QueueModalAction([](QDialog& dialog) {
+        auto& d = dynamic_cast<TFRskalieren&>(dialog);
+        Aktiv(dialog);
         d.rbtnReiheSpalte->click();
         d.btnPlus1->click();
-        d.OKBtn->click();
+        QTest::keyClick(&dialog, Qt::Key_Return);
     });
+    Editor->MenuAction(C::Verschieben)->trigger();
+    ASSERT_EQ(Responder.ShownDialogs().size(), 2u);
     for (int zeile : {1, 2}) {
         EXPECT_NEAR(satz.GetElement(zeile, 1)->Breite(), 0.61, 1e-9);
         EXPECT_NEAR(satz.GetElement(zeile, 2)->Breite(), 0.59, 1e-9);
