@@ -59,6 +59,8 @@ TFRSpaltenbr::TFRSpaltenbr(QWidget* parent)
     knoepfe->addWidget(BOK);
     knoepfe->addWidget(BCancel);
 
+    // Wide enough for the title, which the editor sets.
+    setMinimumWidth(320);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(felder);
     layout->addLayout(knoepfe);

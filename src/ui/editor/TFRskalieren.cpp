@@ -51,6 +51,7 @@ TNumericEdit* Groessenfeld(QWidget* parent, const char* name) {
     auto* feld = new TNumericEdit(parent);
     feld->setObjectName(QString::fromLatin1(name));
     feld->SetDecimals(3);
+    feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("00000.000")) + 16);
     return feld;
 }
 
