@@ -2,12 +2,15 @@
 
 #include "files/ComparisonFile.h"
 #include "files/FileKind.h"
+#include "l10n/FRStringResource.h"
 #include "refdata/PsiTabellenLaden.h"
 #include "refdata/Satzdaten.h"
 #include "shell/TFRSprache.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/comparison/TFRWes.h"
+#include "ui/editor/TFRSpaltenbr.h"
+#include "ui/editor/TFRskalieren.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/facade/TFAssbreite.h"
 #include "ui/facade/TFassvertikal.h"
@@ -40,6 +43,7 @@
 #include "update/UpdateFeed.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -269,6 +273,43 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              main.Editor().SetDatensatz(&main.FDatei);
              main.Editor().resize(1000, 680);
              return &main.Editor();
+         }},
+        {QStringLiteral("TFRskalieren"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             // The first two fields of the top row, side by side.
+             static TFassadenSatz satz = BeispielFassade();
+             satz.GetElement(1, 1)->Checked = true;
+             satz.GetElement(1, 2)->Checked = true;
+             auto dialog = std::make_unique<TFRskalieren>(&main);
+             dialog->SetDatensatz(&satz);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
+        {QStringLiteral("TFRskalieren.vertikal"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             // The two fields of the middle column, one above the other.
+             static TFassadenSatz satz = BeispielFassade();
+             satz.GetElement(1, 2)->Checked = true;
+             satz.GetElement(2, 2)->Checked = true;
+             auto dialog = std::make_unique<TFRskalieren>(&main);
+             dialog->SetDatensatz(&satz);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
+        {QStringLiteral("TFRSpaltenbr"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             // The middle column marked, as the editor opens the dialog for it.
+             static TFassadenSatz satz = BeispielFassade();
+             satz.GetElement(1, 2)->Checked = true;
+             satz.GetElement(2, 2)->Checked = true;
+             auto dialog = std::make_unique<TFRSpaltenbr>(&main);
+             dialog->setWindowTitle(Msg(u"LspaltenBreite"));
+             dialog->Lalt->setText(Msg(u"LaltBreite"));
+             dialog->Lneu->setText(Msg(u"LneuBreite"));
+             dialog->SetMarkierModus(TMarkierModus::Spalte);
+             dialog->SetDatensatz(&satz);
+             owned = std::move(dialog);
+             return owned.get();
          }},
         {QStringLiteral("TFRsprossen"),
          [](Tfmain& main, std::unique_ptr<QWidget>& owned) {

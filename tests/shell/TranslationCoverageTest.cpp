@@ -7,6 +7,8 @@
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/comparison/TFRWes.h"
+#include "ui/editor/TFRSpaltenbr.h"
+#include "ui/editor/TFRskalieren.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/facade/TFAssbreite.h"
 #include "ui/facade/TFassvertikal.h"
@@ -91,6 +93,18 @@ protected:
             window.Editor().SetDatensatz(&fassade);
             window.Editor().show();
             window.Editor().close();
+            // Moving a border, side by side and one above the other, and the column width.
+            for (const int zweite : {2, 4}) {
+                for (TElement& element : fassade.Elemente) {
+                    element.Checked = false;
+                }
+                fassade.Elemente.GetItem(1).Checked = true;
+                fassade.Elemente.GetItem(zweite).Checked = true;
+                TFRskalieren skalieren(&window);
+                skalieren.SetDatensatz(&fassade);
+                skalieren.show();
+            }
+            TFRSpaltenbr spaltenbreite(&window);
             TFRsprossen sprossen(&window);
             TFRMeldungSprossen meldungSprossen(&window);
             TFRverschraubung verschraubung(&window);

@@ -26,6 +26,7 @@ namespace vitrano {
 class TEditorCanvas;
 class TElement;
 class TFRfarbe;
+class TFRSpaltenbr;
 class TFRtauwasserCalculator;
 class TFRfensterPsi;
 class TFRfensterrahmen;
@@ -181,6 +182,14 @@ private:
     TElement* EinzigesMarkiertes();
     bool MindestensEinesMarkiert();
 
+    // Merging, moving and resizing fields (TfrmEditorGeometry.cpp).
+    void VereinigenClick();
+    void VerschiebenClick();
+    void GroesseAendernClick(TMarkierModus modus);
+    // The newest undo copy becomes the record again, for a change that stopped part-way.
+    void RestoreUndoSnapshot();
+    TFRSpaltenbr& Spaltenbreite();
+
     // Glazing bars, screw fixing and the energy rating (TfrmEditorRating.cpp).
     void SprossenEinfuegenClick();
     void VerschraubungClick();
@@ -235,6 +244,7 @@ private:
     TFRsprossen* FSprossen = nullptr;
     TFRverschraubung* FVerschraubung = nullptr;
     Tfasspsi* FFassPsi = nullptr;
+    TFRSpaltenbr* FSpaltenbr = nullptr;
 
 public:
     // The components the shell, reports and tests read.

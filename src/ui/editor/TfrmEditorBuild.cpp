@@ -140,8 +140,10 @@ void TfrmEditor::BuildMenus(QMenuBar* menuBar) {
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     bearbeiten->addSeparator();
-    MenuEntry(bearbeiten, C::Vereinigen, u8("&Vereinigen..."), QStringLiteral("Vereinigen1"));
-    MenuEntry(bearbeiten, C::Verschieben, u8("Vers&chieben..."), QStringLiteral("Verschieben1"));
+    MenuEntry(bearbeiten, C::Vereinigen, u8("&Vereinigen..."), QStringLiteral("Vereinigen1"),
+              QKeySequence(Qt::CTRL | Qt::Key_V));
+    MenuEntry(bearbeiten, C::Verschieben, u8("Vers&chieben..."), QStringLiteral("Verschieben1"),
+              QKeySequence(Qt::CTRL | Qt::Key_K));
     bearbeiten->addSeparator();
     MenuEntry(bearbeiten, C::ElementBearbeiten, u8("&Element bearbeiten..."),
               QStringLiteral("ElementBearbeiten1"), QKeySequence(Qt::CTRL | Qt::Key_M));

@@ -216,13 +216,18 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
         case C::AlleRiegel:
             AlleProfileClick(false);
             break;
-        // The commands below wait for their dialogs (merging, moving and resizing fields,
-        // facade profiles and spacers). Each is wired here when its dialog exists; until then
-        // the entry shows as the view asks and does nothing.
         case C::Vereinigen:
+            VereinigenClick();
+            break;
         case C::Verschieben:
+            VerschiebenClick();
+            break;
         case C::ZeilenhoeheAendern:
+            GroesseAendernClick(TMarkierModus::Zeile);
+            break;
         case C::SpaltenbreiteAendern:
+            GroesseAendernClick(TMarkierModus::Spalte);
+            break;
         case C::Count:
             break;
         }
