@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FassadenStack.h"
+#include "ui/common/DialogSeam.h"
 #include "ui/editor/EditorCommands.h"
 
 #include <QDialog>
@@ -39,6 +40,7 @@ class TFassGlas;
 class TFassadenSatz;
 class TNumericEdit;
 class TfrmElementInfo;
+class Tfeinzel;
 
 // What the editor asks of the window that owns the project: the commands that belong to it.
 // An empty function does nothing.
@@ -50,6 +52,9 @@ struct TEditorHooks {
     std::function<void()> Hilfe;
     // The record was changed (or replaced by undo, redo or a command that failed half-way).
     std::function<void()> Geaendert;
+    // The window assistant's chain, run on a separate window record when a window is inserted
+    // into a facade field.
+    std::function<TModalResult(TFassadenSatz& fenster)> FensterKette;
 };
 
 // The editor: the grid of the current window or facade as a picture, marking by element, row or
@@ -113,6 +118,8 @@ public:
     TFRtauwasserCalculator* TauwasserCalculator() const { return FTauwasser; }
     TfrmElementInfo& ElementInfo();
     TFRfarbe& Farbwahl();
+    // The single-field form, made at its first use (TfrmEditorElement.cpp).
+    Tfeinzel& Einzel();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -161,6 +168,8 @@ private:
     void UebersichtClick();
     void FarbenClick();
     void ElementInfoZeigen(const TElement* element);
+    // The undo copy of a cancelled command becomes the record again (TfrmEditorElement.cpp).
+    void UndoSnapshotZurueckholen();
     void ChangeWindowFrames();
     void ChangeWindowGlass();
     void ChangeWindowSpacer();
@@ -202,6 +211,7 @@ private:
     TFRtauwasserCalculator* FTauwasser = nullptr;
     TfrmElementInfo* FElementInfo = nullptr;
     TFRfarbe* FFarbwahl = nullptr;
+    Tfeinzel* FEinzel = nullptr;
     int FSpaltenBeiUebernahme = 0;
     int FZeilenBeiUebernahme = 0;
     std::array<TEntry, EditorCommandCount> FEntries{};

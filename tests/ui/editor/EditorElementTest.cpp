@@ -1,0 +1,255 @@
+// One field of a facade in the single-field form, opened from the editor, and windows inserted
+// into facade fields with the window chain replaced by a stand-in.
+
+#include "EditorFixture.h"
+#include "refdata/Satzdaten.h"
+#include "shell/DialogDriving.h"
+#include "ui/common/NumericEdit.h"
+#include "ui/editor/EditorCanvas.h"
+#include "ui/singlefield/Tfeinzel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <stdexcept>
+
+namespace vitrano {
+namespace {
+
+using C = TEditorCommand;
+using test::Activate;
+using test::EditorTest;
+using test::Fassade;
+using test::Part;
+using test::Press;
+using test::Type;
+
+class EditorElementTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        // The tables of both kinds come from the shipped folder, also when the form loads them.
+        GlobalSettings().ProgramFolder = QStringLiteral(VITRANO_DATA_DIR "/");
+        GlobalSettings().LanguageFolder = QStringLiteral("de/");
+        ASSERT_TRUE(PsiTabellenLaden(true));
+    }
+
+    // A double-click in the middle of the canvas cell (0-based row and column): it marks the
+    // field and opens the single-field form.
+    void DoppelklickAuf(int zeile, int spalte) {
+        TEditorCanvas* canvas = Editor->Canvas();
+        const QSize zelle = canvas->ZellenGroesse();
+        ASSERT_FALSE(zelle.isEmpty());
+        const QPoint punkt(spalte * zelle.width() + zelle.width() / 2,
+                           zeile * zelle.height() + zelle.height() / 2);
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, {}, punkt);
+    }
+
+    static double Wert(QDialog& dialog, const char* name) {
+        return Part<TNumericEdit>(dialog, name)->Value();
+    }
+};
+
+// A field 1.20 m high with a bottom frame of 100 mm: the top frame can be at most 1100 mm wide,
+// and whatever is typed on one side limits the other.
+TEST_F(EditorElementTest, AFrameWidthStopsAtTheFieldLessTheOppositeFrame) {
+    TFassadenSatz satz = Fassade(100, 3, 2, 6.0, 2.4);
+    satz.GetElement(1, 1)->Rahmen.Rahmenbreite.Unten = 0.1;
+    satz.Rechne();
+    Zeige(satz);
+    struct {
+        const char* Feld;
+        const char* Getippt;
+        double Erwartet;
+    } const eingaben[]{
+        {"RahmenbreiteobenMM", "1150", 1100.0}, // 1200 - 100 (bottom)
+        {"RahmenbreiteobenMM", "300", 300.0},
+        {"RahmenbreiteuntenMM", "950", 900.0},   // 1200 - 300 (top, as typed)
+        {"RahmenbreitelinksMM", "2500", 1975.0}, // 2000 - 25 (right)
+        {"RahmenbreiterechtsMM", "30", 25.0},    // 2000 - 1975 (left, as set back)
+    };
+    Responder.QueueModalAction([&](QDialog& dialog) {
+        Activate(dialog);
+        for (const auto& eingabe : eingaben) {
+            SCOPED_TRACE(eingabe.Feld + std::string(" ") + eingabe.Getippt);
+            Type(dialog, eingabe.Feld, QString::fromLatin1(eingabe.Getippt));
+            EXPECT_DOUBLE_EQ(Wert(dialog, eingabe.Feld), eingabe.Erwartet);
+        }
+        Press(dialog, "OK");
+    });
+    DoppelklickAuf(0, 0);
+
+    ASSERT_EQ(Responder.ShownDialogs().size(), 1U);
+    const TRahmen& rahmen = satz.GetElement(1, 1)->Rahmen;
+    EXPECT_DOUBLE_EQ(rahmen.Rahmenbreite.Oben, 0.3);
+    EXPECT_DOUBLE_EQ(rahmen.Rahmenbreite.Unten, 0.9);
+    EXPECT_DOUBLE_EQ(rahmen.Rahmenbreite.Links, 1.975);
+    EXPECT_DOUBLE_EQ(rahmen.Rahmenbreite.Rechts, 0.025);
+    EXPECT_EQ(Editor->UndoCount(), 1);
+}
+
+// Each side looks its psi value up with its own frame row and Uf, the spacer chosen and the
+// infill's Ug.
+TEST_F(EditorElementTest, ASpacerRowRecomputesAllFourPsiValuesFromEachSidesOwnFrame) {
+    TFassadenSatz satz = Fassade(100, 3, 2);
+    TElement& feld = *satz.GetElement(1, 1);
+    const int zeilen[]{1, 3, 5, 7};
+    const double uf[]{1.8, 1.4, 2.2, 1.0};
+    for (std::size_t i = 0; i < 4; ++i) {
+        feld.Rahmen.Material[AlleSeiten[i]] = zeilen[i];
+        feld.Rahmen.UWerte[AlleSeiten[i]] = uf[i];
+    }
+    feld.Rahmen.Abstandshalter = 1;
+    Zeige(satz);
+    const t_satzdaten& tabellen = Satzdaten();
+    ASSERT_GE(tabellen.anzahlabstand(), 2);
+    std::vector<double> erwartet;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double psi = tabellen.PsiRahmenGlas(zeilen[i], 2, uf[i], 1.1);
+        erwartet.push_back(psi > 0.0 ? psi : 0.2);
+    }
+    ASSERT_NE(erwartet[0], erwartet[1]) << "the fixture must tell the sides apart";
+    const char* psiFelder[]{"psio", "psiu", "psil", "psir"};
+    Responder.QueueModalAction([&](QDialog& dialog) {
+        Activate(dialog);
+        auto* liste = Part<QComboBox>(dialog, "CBabstandhalter");
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Down); // from spacer row 1 to row 2
+        ASSERT_EQ(liste->currentIndex(), 1);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(Wert(dialog, psiFelder[i]), erwartet[i], 5e-4) << psiFelder[i];
+        }
+        Press(dialog, "OK");
+    });
+    DoppelklickAuf(0, 0);
+
+    EXPECT_EQ(feld.Rahmen.Abstandshalter, 2);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(feld.Rahmen.PSIInnen[AlleSeiten[i]], erwartet[i], 5e-4) << psiFelder[i];
+    }
+    EXPECT_TRUE(feld.ManuellZeichnen);
+}
+
+// Only a change draws the field on its own; OK always recalculates and unmarks.
+TEST_F(EditorElementTest, OkWithoutAChangeLeavesTheFieldDrawnAsBefore) {
+    for (const bool aendern : {false, true}) {
+        SCOPED_TRACE(aendern);
+        TFassadenSatz satz = Fassade(100, 3, 2);
+        Zeige(satz);
+        Responder.QueueModalAction([aendern](QDialog& dialog) {
+            Activate(dialog);
+            if (aendern) {
+                Type(dialog, "uwertrahmenlinks", QStringLiteral("3"));
+            }
+            Press(dialog, "OK");
+        });
+        Editor->ElementAngeklickt(satz.GetElement(1, 1), Qt::NoModifier);
+        Editor->MenuAction(C::ElementBearbeiten)->trigger();
+        const TElement& feld = *satz.GetElement(1, 1);
+        EXPECT_EQ(feld.ManuellZeichnen, aendern);
+        EXPECT_DOUBLE_EQ(feld.Rahmen.UWerte.Links, aendern ? 3.0 : 2.0);
+        EXPECT_EQ(satz.Elemente.CountChecked(), 0);
+        EXPECT_EQ(Editor->UndoCount(), 1);
+        Editor->ClearUndo();
+    }
+}
+
+TEST_F(EditorElementTest, TheCaptionNamesRowAndColumnAndAbortTakesNoCopy) {
+    TFassadenSatz satz = Fassade(100, 3, 2);
+    Zeige(satz);
+    QString titel;
+    Responder.QueueModalAction([&titel](QDialog& dialog) {
+        titel = dialog.windowTitle();
+        Press(dialog, "Babort");
+    });
+    Editor->ElementAngeklickt(satz.GetElement(2, 3), Qt::NoModifier);
+    Editor->MenuAction(C::ElementBearbeiten)->trigger();
+
+    EXPECT_EQ(titel, QStringLiteral("Element  2, 3"));
+    EXPECT_EQ(Editor->UndoCount(), 0);
+    EXPECT_EQ(Aenderungen, 0);
+}
+
+// The infill editor writes into the record at once; Abbruch in the form takes it back.
+TEST_F(EditorElementTest, AbortAfterANewInfillGivesTheOldInfillBack) {
+    TFassadenSatz satz = Fassade(100, 3, 2);
+    Zeige(satz);
+    Responder.QueueModalAction([this](QDialog& dialog) {
+        Activate(dialog);
+        Responder.QueueModalAction([](QDialog& glas) {
+            Activate(glas);
+            Press(glas, "CBXmanuell");
+            Type(glas, "Eprodukt", QStringLiteral("Paneel"));
+            Type(glas, "FNug", QStringLiteral("0,5"));
+            Press(glas, "Bok");
+        });
+        Press(dialog, "SBfuellung");
+        EXPECT_EQ(Part<QLineEdit>(dialog, "Efuellung")->text(), QStringLiteral("Paneel (man)"));
+        EXPECT_DOUBLE_EQ(Wert(dialog, "FNug"), 0.5);
+        // A manual panel of the component method: the spacer goes manual with 0.2.
+        EXPECT_EQ(Part<QComboBox>(dialog, "CBabstandhalter")->currentText(),
+                  QStringLiteral("manuell"));
+        EXPECT_DOUBLE_EQ(Wert(dialog, "psio"), 0.2);
+        Press(dialog, "Babort");
+    });
+    DoppelklickAuf(0, 1);
+
+    const TElement& feld = *satz.GetElement(1, 2);
+    EXPECT_EQ(feld.Fuellung.Bezeichnung, QStringLiteral("Zweifach"));
+    EXPECT_DOUBLE_EQ(feld.Fuellung.UWert, 1.1);
+    EXPECT_EQ(Editor->UndoCount(), 0);
+    EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
+// Whatever the window chain does, the program's flags, the frame colour, the facade's psi
+// tables and the frame dialog are as before, and the field is unchanged.
+TEST_F(EditorElementTest, AFailedInsertionLeavesFieldAndProgramStateAsTheyWere) {
+    const QStringList fassadenProfile = Satzdaten().Namen(TPsiTabelle::Rahmen);
+    for (const bool wirft : {false, true}) {
+        SCOPED_TRACE(wirft);
+        TFassadenSatz satz = Fassade(100, 3, 2);
+        Zeige(satz);
+        GlobalSettings().InAssistant = false;
+        GlobalSettings().InsertingWindow = false;
+        PictureColours().FrameColour = 0;
+        const TFassadenSatz vorher = satz;
+        bool gelaufen = false;
+        TEditorHooks hooks;
+        hooks.FensterKette = [&](TFassadenSatz& fenster) -> TModalResult {
+            gelaufen = true;
+            EXPECT_TRUE(GlobalSettings().InAssistant);
+            EXPECT_TRUE(GlobalSettings().InsertingWindow);
+            EXPECT_NE(Satzdaten().Namen(TPsiTabelle::Rahmen), fassadenProfile);
+            EXPECT_FALSE(fenster.Fassade);
+            EXPECT_NEAR(Rahmen->NEa->Value(), 1.95, 1e-9); // 2.0 less two half mullions
+            EXPECT_FALSE(Rahmen->NEa->IsInput());
+            PictureColours().FrameColour = 13209;
+            if (wirft) {
+                throw std::runtime_error("chain failed");
+            }
+            return TModalResult::Abort;
+        };
+        Editor->SetHooks(hooks);
+        Editor->ElementAngeklickt(satz.GetElement(1, 1), Qt::NoModifier);
+        Editor->MenuAction(C::EinsatzelementHinzufuegen)->trigger();
+
+        EXPECT_TRUE(gelaufen);
+        const TElement& feld = *satz.GetElement(1, 1);
+        EXPECT_FALSE(feld.Sonderbauteil);
+        EXPECT_EQ(feld.Rahmen.PSIInnen, vorher.GetElement(1, 1)->Rahmen.PSIInnen);
+        EXPECT_DOUBLE_EQ(feld.Fuellung.UWert, 1.1);
+        EXPECT_EQ(Editor->UndoCount(), 0);
+        EXPECT_FALSE(GlobalSettings().InAssistant);
+        EXPECT_FALSE(GlobalSettings().InsertingWindow);
+        EXPECT_EQ(PictureColours().FrameColour, 0U);
+        EXPECT_EQ(Satzdaten().Namen(TPsiTabelle::Rahmen), fassadenProfile);
+        EXPECT_TRUE(Rahmen->NEa->IsInput());
+        EXPECT_EQ(Rahmen->Datensatz(), nullptr);
+        EXPECT_TRUE(Responder.Messages().empty());
+    }
+}
+
+} // namespace
+} // namespace vitrano
