@@ -162,7 +162,7 @@ TEST_F(WindowInsertion, CancelAtAnyStepLeavesTheFieldAndTheDialogsAsBefore) {
         ASSERT_TRUE(PsiTabellenLaden(true));
         const QStringList fassadenProfile = Satzdaten().Namen(TPsiTabelle::Rahmen);
         GlobalSettings().InAssistant = false;
-        const TFassadenSatz vorher = window.FDatei;
+        TFassadenSatz vorher = window.FDatei;
         const char* knopf[]{"Babort", "Babort", "Babort"};
         if (abgebrochen > 0) {
             FrameOfTheOpening();

@@ -209,6 +209,8 @@ bool Tfeinzel::FensterEinsetzen(int i, int j) {
         FFensterrahmen.GroesseGesperrt = true;
         FFensterrahmen.NEa->SetValue(breite);
         FFensterrahmen.NEb->SetValue(hoehe);
+        FFensterrahmen.NEa->SetInput(false);
+        FFensterrahmen.NEb->SetInput(false);
         if (FensterKette(*fenster) == TModalResult::OK) {
             fenster->Rechne();
             // The window takes the whole opening: its Uw, frames and edges included, is the

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <cmath>
 #include <stdexcept>
 
 namespace vitrano {
@@ -93,22 +94,31 @@ TEST_F(EditorElementTest, AFrameWidthStopsAtTheFieldLessTheOppositeFrame) {
 // Each side looks its psi value up with its own frame row and Uf, the spacer chosen and the
 // infill's Ug.
 TEST_F(EditorElementTest, ASpacerRowRecomputesAllFourPsiValuesFromEachSidesOwnFrame) {
+    const t_satzdaten& tabellen = Satzdaten();
+    ASSERT_GE(tabellen.anzahlabstand(), 2);
+    const auto psiVon = [&tabellen](int zeile, double uf) {
+        const double psi = tabellen.PsiRahmenGlas(zeile, 2, uf, 1.1);
+        return psi > 0.0 ? psi : 0.2;
+    };
+    // The top side keeps frame row 1; the others take the first row whose glass edge differs.
+    int andereZeile = 2;
+    while (andereZeile < static_cast<int>(tabellen.Namen(TPsiTabelle::Rahmen).size()) &&
+           std::abs(psiVon(andereZeile, 1.4) - psiVon(1, 1.8)) < 1e-6) {
+        ++andereZeile;
+    }
+    const int zeilen[]{1, andereZeile, andereZeile, 1};
+    const double uf[]{1.8, 1.4, 1.4, 1.8};
     TFassadenSatz satz = Fassade(100, 3, 2);
     TElement& feld = *satz.GetElement(1, 1);
-    const int zeilen[]{1, 3, 5, 7};
-    const double uf[]{1.8, 1.4, 2.2, 1.0};
     for (std::size_t i = 0; i < 4; ++i) {
         feld.Rahmen.Material[AlleSeiten[i]] = zeilen[i];
         feld.Rahmen.UWerte[AlleSeiten[i]] = uf[i];
     }
     feld.Rahmen.Abstandshalter = 1;
     Zeige(satz);
-    const t_satzdaten& tabellen = Satzdaten();
-    ASSERT_GE(tabellen.anzahlabstand(), 2);
     std::vector<double> erwartet;
     for (std::size_t i = 0; i < 4; ++i) {
-        const double psi = tabellen.PsiRahmenGlas(zeilen[i], 2, uf[i], 1.1);
-        erwartet.push_back(psi > 0.0 ? psi : 0.2);
+        erwartet.push_back(psiVon(zeilen[i], uf[i]));
     }
     ASSERT_NE(erwartet[0], erwartet[1]) << "the fixture must tell the sides apart";
     const char* psiFelder[]{"psio", "psiu", "psil", "psir"};
@@ -183,6 +193,7 @@ TEST_F(EditorElementTest, AbortAfterANewInfillGivesTheOldInfillBack) {
             Press(glas, "CBXmanuell");
             Type(glas, "Eprodukt", QStringLiteral("Paneel"));
             Type(glas, "FNug", QStringLiteral("0,5"));
+            Type(glas, "fneGWert", QStringLiteral("60"));
             Press(glas, "Bok");
         });
         Press(dialog, "SBfuellung");
@@ -214,7 +225,7 @@ TEST_F(EditorElementTest, AFailedInsertionLeavesFieldAndProgramStateAsTheyWere) 
         GlobalSettings().InAssistant = false;
         GlobalSettings().InsertingWindow = false;
         PictureColours().FrameColour = 0;
-        const TFassadenSatz vorher = satz;
+        TFassadenSatz vorher = satz;
         bool gelaufen = false;
         TEditorHooks hooks;
         hooks.FensterKette = [&](TFassadenSatz& fenster) -> TModalResult {
