@@ -165,6 +165,8 @@ QGroupBox* Tfeinzel::BuildSeite(TSeite seite, const QString& titel, const QStrin
     f.RahmenPanel = Benannt(new QWidget(f.Gruppe), QStringLiteral("pRahmen") + titel);
     f.txtMaterial = Benannt(new QLineEdit(f.RahmenPanel), QStringLiteral("txtMaterial") + kurz);
     f.txtMaterial->setReadOnly(true);
+    // Its caption stands outside the panel it shares with the button, so it is named here.
+    f.txtMaterial->setAccessibleName(QStringLiteral("Rahmen"));
     f.SBmat = Benannt(new QPushButton(f.RahmenPanel), QStringLiteral("SBmat") + titel);
     f.SBmat->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     f.SBmat->setToolTip(QStringLiteral("Rahmen bearbeiten"));
