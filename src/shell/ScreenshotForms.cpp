@@ -6,6 +6,8 @@
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/facade/TFAssbreite.h"
+#include "ui/facade/TFassvertikal.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
 #include "ui/rating/TFWERatingTable.h"
@@ -256,6 +258,24 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              dialog->SetAssistentenSchritt(true);
              owned = std::move(dialog);
              return owned.get();
+         }},
+        {QStringLiteral("TFAssbreite"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             main.Fassbreite().Vorbelegen(6.0, 6.0, 5, 2);
+             return &main.Fassbreite();
+         }},
+        {QStringLiteral("TFassvertikal"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             // The mullion step of a new component-method facade, on the catalogue's profiles.
+             PsiTabellenLaden(true);
+             static TFassadenSatz satz;
+             satz.Fassade = true;
+             satz.SetFassadenTyp(100, 5, 2, 6.0, 6.0);
+             TFassvertikal& dialog = main.Fassvertikal();
+             dialog.m_iArt = TFassvertikal::ArtPfosten;
+             dialog.SetDatensatz(&satz);
+             dialog.SetAssistentenSchritt(true);
+             return &dialog;
          }},
         {QStringLiteral("TFWERAssistent"), MakeOwned<TFWERAssistent>},
         {QStringLiteral("TFRAirLeakage"),

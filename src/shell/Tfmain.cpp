@@ -13,12 +13,16 @@
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/facade/TFAssbreite.h"
+#include "ui/facade/TFassvertikal.h"
+#include "ui/facade/Tfasspsi.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
 #include "ui/sidedialogs/TFRtauwasserCalculator.h"
 #include "ui/update/TProgramUpdatePanel.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
+#include "ui/window/TFRverschraubung.h"
 #include "ui/window/TFassGlas.h"
 #include "update/DownloadQueue.h"
 
@@ -53,6 +57,7 @@ Tfmain::Tfmain(QWidget* parent)
     CreateWindowAssistantDialogs();
     CreateRatingDialogs();
     CreateSideDialogs();
+    CreateFacadeAssistantDialogs();
 }
 
 Tfmain::~Tfmain() {

@@ -26,6 +26,10 @@ class TFWERAssistent;
 class TFRfensterPsi;
 class TFRtauwasserCalculator;
 class TFRfensterrahmen;
+class TFRverschraubung;
+class TFAssbreite;
+class TFassvertikal;
+class Tfasspsi;
 class TFassGlas;
 class TfrmEditor;
 struct TMainWindowWidgets;
@@ -59,6 +63,9 @@ public:
     TFRfensterrahmen& Fensterrahmen() { return *FFensterrahmen; }
     TFassGlas& FassGlas() { return *FFassGlas; }
     TfrmEditor& Editor() { return *FEditor; }
+    TFAssbreite& Fassbreite() { return *FFassbreite; }
+    TFassvertikal& Fassvertikal() { return *FFassvertikal; }
+    Tfasspsi& Fasspsi() { return *FFasspsi; }
     TFRtauwasserCalculator& TauwasserCalculator() { return *FTauwasser; }
     // Asks to save, lets the user choose a comparison file and loads it. False when the dialog
     // was cancelled or the file could not be loaded.
@@ -124,6 +131,16 @@ private:
     // "Save as" of the editor: the shared save dialog with the project extension.
     void EditorSpeichernUnter();
     void CreateWindowAssistantDialogs();
+    // The facade assistant's dialogs and its chain (TfmainFacade.cpp).
+    void CreateFacadeAssistantDialogs();
+    void ResetFacadeAssistantDialogs();
+    TModalResult RunFacadeAssistant(TFassadenSatz& neu);
+    TModalResult ShowFassbreite(TFassadenSatz& satz);
+    TModalResult ShowFassVertikal(TFassadenSatz& satz, bool bPfosten);
+    TModalResult ShowFassVerschraubung(TFassadenSatz& satz);
+    // The infill step of the facade assistant.
+    TModalResult ShowFassGlasFassade(TFassadenSatz& satz);
+    TModalResult ShowFassPsi(TFassadenSatz& satz, bool bPfosten);
     // The energy rating's own dialogs: its first step, the air-leakage step of the window chain
     // and the window-system data editor.
     void CreateRatingDialogs();
@@ -146,6 +163,10 @@ private:
     std::unique_ptr<TFRfensterPsi> FFensterPsi;
     std::unique_ptr<TFRfensterrahmen> FFensterrahmen;
     std::unique_ptr<TFassGlas> FFassGlas;
+    std::unique_ptr<TFAssbreite> FFassbreite;
+    std::unique_ptr<TFassvertikal> FFassvertikal;
+    std::unique_ptr<TFRverschraubung> FFassVerschraubung;
+    std::unique_ptr<Tfasspsi> FFasspsi;
     std::unique_ptr<TfrmEditor> FEditor;
     std::unique_ptr<TFRtauwasserCalculator> FTauwasser;
     std::unique_ptr<TFWERAssistent> FWERAssistent;

@@ -14,6 +14,7 @@
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/facade/Tfasspsi.h"
 #include "ui/sidedialogs/TFRtauwasserCalculator.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
@@ -57,7 +58,9 @@ TModalResult Tfmain::ShowEditor(TFassadenSatz& neu) {
     FProjectSaved = false;
     TObjektdaten::ObjektdatenAusIniVorbelegen(FDatei.Objektdaten);
     FEditor->SetDatensatz(&FDatei);
-    if (!FFassGlas->CBXmanuell()->isChecked()) {
+    // Psi values typed in the facade spacer step or needed by a manual infill stay.
+    const bool psiManuell = FDatei.Fassade && FFasspsi != nullptr && FFasspsi->Manuell();
+    if (!FFassGlas->CBXmanuell()->isChecked() && !psiManuell) {
         FEditor->AllePsiWerteAktualisieren();
     }
     TDialogSeam::ExecModal(*FEditor);

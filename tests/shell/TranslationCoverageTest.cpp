@@ -6,6 +6,8 @@
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/facade/TFAssbreite.h"
+#include "ui/facade/TFassvertikal.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
 #include "ui/rating/TFWERatingTable.h"
@@ -101,6 +103,8 @@ protected:
             TFRsprossen sprossen(&window);
             TFRMeldungSprossen meldungSprossen(&window);
             TFRverschraubung verschraubung(&window);
+            TFAssbreite fassbreite(&window);
+            TFassvertikal fassvertikal(&window);
             TFWERAssistent werAssistent(&window);
             TFRAirLeakage airLeakage(&window);
             TFWERatingTable ratingTable(&window);

@@ -38,6 +38,8 @@ struct TReportContext;
 class TFrameWERDetails;
 class TFassGlas;
 class TFassadenSatz;
+class TFassvertikal;
+class Tfasspsi;
 class TNumericEdit;
 class TfrmElementInfo;
 class Tfeinzel;
@@ -116,6 +118,11 @@ public:
     // colour choice are the editor's own, created when first needed.
     void SetTauwasserCalculator(TFRtauwasserCalculator* calculator) { FTauwasser = calculator; }
     TFRtauwasserCalculator* TauwasserCalculator() const { return FTauwasser; }
+    // The facade profile dialog of the owner ("Alle Pfosten", "Alle Riegel"; none: the commands
+    // do nothing).
+    void SetFassvertikal(TFassvertikal* dialog) { FFassvertikal = dialog; }
+    // The facade spacer dialog of the owner (none: its commands do nothing).
+    void SetFasspsi(Tfasspsi* dialog) { FFasspsi = dialog; }
     TfrmElementInfo& ElementInfo();
     TFRfarbe& Farbwahl();
     // The single-field form, made at its first use (TfrmEditorElement.cpp).
@@ -157,6 +164,10 @@ private:
     void AlleFuellungenClick();
     void MarkierteAbstandhalterClick();
     void AlleAbstandhalterClick();
+    // "Alle Pfosten" and "Alle Riegel" (TfrmEditorFacade.cpp); method 300 changes the joints'
+    // psi values instead of the profiles.
+    void AlleProfileClick(bool pfosten);
+    void AlleProfileTJClick(bool pfosten);
     void SprossenEntfernenClick();
     void MasseUebernehmenClick();
     void OeffnenClick();
@@ -209,6 +220,8 @@ private:
     std::optional<TFAssadenStack> FRedoVorSchnappschuss;
     bool FWerteZeigen = false;
     TFRtauwasserCalculator* FTauwasser = nullptr;
+    TFassvertikal* FFassvertikal = nullptr;
+    Tfasspsi* FFasspsi = nullptr;
     TfrmElementInfo* FElementInfo = nullptr;
     TFRfarbe* FFarbwahl = nullptr;
     Tfeinzel* FEinzel = nullptr;

@@ -210,13 +210,17 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
         case C::Drucken:
             DruckenClick();
             break;
+        case C::AllePfosten:
+            AlleProfileClick(true);
+            break;
+        case C::AlleRiegel:
+            AlleProfileClick(false);
+            break;
         // The commands below wait for their dialogs (merging, moving and resizing fields,
         // facade profiles and spacers). Each is wired here when its dialog exists; until then
         // the entry shows as the view asks and does nothing.
         case C::Vereinigen:
         case C::Verschieben:
-        case C::AllePfosten:
-        case C::AlleRiegel:
         case C::ZeilenhoeheAendern:
         case C::SpaltenbreiteAendern:
         case C::Count:

@@ -5,15 +5,44 @@
 #include "ui/common/DialogSeam.h"
 #include "ui/editor/EditorCanvas.h"
 #include "ui/editor/TfrmEditor.h"
+#include "ui/facade/TFRmeldungPSIpaneel.h"
+#include "ui/facade/TFassvertikal.h"
 #include "ui/singlefield/Tfeinzel.h"
 
 namespace vitrano {
 
+namespace {
+
+// One side of one field in the facade profile dialog.
+TSeitenEditor ProfilDialogFuerEineSeite(TFassvertikal& dialog) {
+    return
+        [&dialog](TFassadenSatz& satz, TElement& element, int randposition, int zeile, int spalte) {
+            dialog.SetDatensatz(&satz);
+            dialog.SetSelektiertesElement(&element);
+            dialog.m_iArt = TFassvertikal::ArtEinzeln;
+            dialog.Randposition = randposition;
+            dialog.m_i = zeile;
+            dialog.m_j = spalte;
+            dialog.SetAssistentenSchritt(false);
+            const TModalResult ergebnis = TDialogSeam::ExecModal(dialog);
+            dialog.SetSelektiertesElement(nullptr);
+            return ergebnis;
+        };
+}
+
+} // namespace
+
 Tfeinzel& TfrmEditor::Einzel() {
     if (FEinzel == nullptr) {
         FEinzel = new Tfeinzel(FFassGlas, FFensterrahmen, FFensterPsi, this);
+        FEinzel->PaneelHinweis = [this] {
+            TFRmeldungPSIpaneel hinweis(this);
+            TDialogSeam::ExecModal(hinweis);
+        };
     }
     FEinzel->FensterKette = FHooks.FensterKette;
+    FEinzel->SeiteBearbeiten =
+        FFassvertikal != nullptr ? ProfilDialogFuerEineSeite(*FFassvertikal) : TSeitenEditor();
     FEinzel->SetDatensatz(FDatensatz);
     return *FEinzel;
 }

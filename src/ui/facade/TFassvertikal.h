@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vitrano {
+
+class TElement;
+class TFassadenSatz;
+class TNumericEdit;
+class TRahmen;
+enum class TSeite;
+
+// The profile values of a facade: the mullions (left and right sides of the elements), the
+// transoms (top and bottom sides) or one side of one element, each with Uf, profile width and
+// designation for the edge position (outer border of the facade) and the inner position
+// (between two fields). A step of the facade assistant and a command of the editor and of the
+// single-window form. OK writes the record without calculating it.
+class TFassvertikal : public QDialog {
+    Q_OBJECT
+
+public:
+    // m_iArt
+    static constexpr int ArtPfosten = 1;
+    static constexpr int ArtRiegel = 2;
+    static constexpr int ArtEinzeln = 3;
+    // Randposition in mode 3
+    static constexpr int PositionOben = 1;
+    static constexpr int PositionUnten = 2;
+    static constexpr int PositionLinks = 3;
+    static constexpr int PositionRechts = 4;
+
+    explicit TFassvertikal(QWidget* parent = nullptr);
+
+    // Takes the record and applies the material choice to the edge group, then to the inner
+    // group.
+    void SetDatensatz(TFassadenSatz* satz);
+    TFassadenSatz* Datensatz() const { return FDatensatz; }
+    void SetSelektiertesElement(TElement* element) { FSelektiertesElement = element; }
+    TElement* SelektiertesElement() const { return FSelektiertesElement; }
+    // As a step of an assistant the dialog says "next" and offers its back button.
+    void SetAssistentenSchritt(bool schritt);
+    // The main window's New: the back button offered again, both manual boxes unticked.
+    void NeuesProjekt();
+
+    void FormShow();
+    void ListBox1Click();
+    void ListBox2Click();
+    void BokClick();
+    void BabortClick();
+    void BzuruckClick();
+    void reject() override;
+
+    int m_iArt = ArtPfosten;
+    int m_i = 1;
+    int m_j = 1;
+    int Randposition = PositionOben;
+
+    QLabel* lPfostenRiegel = nullptr;
+    QGroupBox* gbRandlage = nullptr;
+    QGroupBox* gbInnenlage = nullptr;
+    TNumericEdit* rUWertA = nullptr;
+    TNumericEdit* rUWertI = nullptr;
+    TNumericEdit* rBreiteAmm = nullptr;
+    TNumericEdit* rBreiteImm = nullptr;
+    QLineEdit* EmaterialA = nullptr;
+    QLineEdit* EmaterialI = nullptr;
+    QCheckBox* cbxManuell1 = nullptr;
+    QCheckBox* cbxManuell2 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QLabel* Irand = nullptr;
+    QLabel* Iinnen = nullptr;
+    QLabel* lTJ1 = nullptr;
+    QLabel* lTJ2 = nullptr;
+    QLabel* lTJ3 = nullptr;
+    QLabel* lTJ4 = nullptr;
+    QPushButton* Bok = nullptr;
+    QPushButton* Bzuruck = nullptr;
+    QPushButton* Babort = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The widgets of one group; the edge and the inner group have the same rows.
+    struct TGruppe {
+        TNumericEdit* UWert;
+        TNumericEdit* Breite;
+        QLineEdit* Material;
+        QCheckBox* Manuell;
+        QListWidget* Liste;
+    };
+
+    QGroupBox* BuildGruppe(const QString& titel, const char* gruppenName, int nr);
+    QWidget* BuildButtons();
+    void ConnectHandlers();
+    void FuelleListen();
+    TGruppe Rand() const;
+    TGruppe Innen() const;
+    void MaterialWahl(const TGruppe& gruppe);
+    // The group's fields from one side of a frame; the width doubled for an inner side.
+    void SeiteLesen(const TGruppe& gruppe, const TRahmen& rahmen, TSeite seite, bool innen);
+    void SeiteSchreiben(const TGruppe& gruppe, TRahmen& rahmen, TSeite seite, bool halbiert) const;
+    void SetLabelsPictures();
+    void BildLaden(QLabel* bild, const QString& datei);
+    void ManuellBeiTJ();
+    bool EingabenGueltig();
+    bool GruppeGueltig(const TGruppe& gruppe);
+    bool Verweigern(const QString& identifier, QWidget* feld);
+    void Schreiben();
+    bool SeiteAmRand(TSeite seite) const;
+    int Methode() const;
+
+    TFassadenSatz* FDatensatz = nullptr;
+    TElement* FSelektiertesElement = nullptr;
+};
+
+// A designation as the dialog shows it: every "(man)", in any case, removed, blanks trimmed.
+QString OhneManuellKennung(const QString& bezeichnung);
+// Whether the designation was typed by the user: it holds "(man)" in exactly this case.
+bool IstManuelleBezeichnung(const QString& bezeichnung);
+
+} // namespace vitrano
