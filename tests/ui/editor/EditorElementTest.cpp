@@ -6,6 +6,7 @@
 #include "shell/DialogDriving.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/editor/EditorCanvas.h"
+#include "ui/facade/TFassvertikal.h"
 #include "ui/singlefield/Tfeinzel.h"
 
 #include <QAction>
@@ -34,7 +35,16 @@ protected:
         GlobalSettings().ProgramFolder = QStringLiteral(VITRANO_DATA_DIR "/");
         GlobalSettings().LanguageFolder = QStringLiteral("de/");
         ASSERT_TRUE(PsiTabellenLaden(true));
+        Profil = std::make_unique<TFassvertikal>();
+        Editor->SetFassvertikal(Profil.get());
     }
+
+    void TearDown() override {
+        EditorTest::TearDown();
+        Profil.reset();
+    }
+
+    std::unique_ptr<TFassvertikal> Profil;
 
     // A double-click in the middle of the canvas cell (0-based row and column): it marks the
     // field and opens the single-field form.
@@ -196,6 +206,7 @@ TEST_F(EditorElementTest, AbortAfterANewInfillGivesTheOldInfillBack) {
             Type(glas, "fneGWert", QStringLiteral("60"));
             Press(glas, "Bok");
         });
+        Responder.QueueModalAnswer(TModalResult::OK); // the panel hint
         Press(dialog, "SBfuellung");
         EXPECT_EQ(Part<QLineEdit>(dialog, "Efuellung")->text(), QStringLiteral("Paneel (man)"));
         EXPECT_DOUBLE_EQ(Wert(dialog, "FNug"), 0.5);
@@ -212,6 +223,43 @@ TEST_F(EditorElementTest, AbortAfterANewInfillGivesTheOldInfillBack) {
     EXPECT_DOUBLE_EQ(feld.Fuellung.UWert, 1.1);
     EXPECT_EQ(Editor->UndoCount(), 0);
     EXPECT_TRUE(Responder.Unexpected().empty());
+    ASSERT_EQ(Responder.ShownDialogs().size(), 3U);
+    EXPECT_EQ(Responder.ShownDialogs()[2].ClassName,
+              QStringLiteral("vitrano::TFRmeldungPSIpaneel"));
+}
+
+// The profile dialog edits the one side; the form shows it and looks its psi value up again.
+TEST_F(EditorElementTest, AFrameSideIsEditedInTheProfileDialog) {
+    TFassadenSatz satz = Fassade(100, 3, 2);
+    Zeige(satz);
+    const double flaecheVorher = satz.GetElement(1, 1)->Rahmen.FLaeche.Oben;
+    Responder.QueueModalAction([this](QDialog& form) {
+        Activate(form);
+        Responder.QueueModalAction([](QDialog& profil) {
+            Activate(profil);
+            Press(profil, "cbxManuell1");
+            Type(profil, "rUWertA", QStringLiteral("1,5"));
+            Type(profil, "rBreiteAmm", QStringLiteral("80"));
+            Type(profil, "EmaterialA", QStringLiteral("Profil X"));
+            Press(profil, "Bok");
+        });
+        Press(form, "SBmatOben");
+        EXPECT_DOUBLE_EQ(Wert(form, "uwertrahmenoben"), 1.5);
+        EXPECT_DOUBLE_EQ(Wert(form, "RahmenbreiteobenMM"), 80.0); // an outer side: full width
+        EXPECT_EQ(Part<QLineEdit>(form, "txtMaterialO")->text(), QStringLiteral("Profil X (man)"));
+        EXPECT_DOUBLE_EQ(Wert(form, "uwertrahmenunten"), 2.0);
+        Press(form, "OK");
+    });
+    DoppelklickAuf(0, 0);
+
+    EXPECT_TRUE(Responder.Unexpected().empty());
+    const TElement& feld = *satz.GetElement(1, 1);
+    EXPECT_DOUBLE_EQ(feld.Rahmen.UWerte.Oben, 1.5);
+    EXPECT_DOUBLE_EQ(feld.Rahmen.Rahmenbreite.Oben, 0.08);
+    EXPECT_DOUBLE_EQ(feld.Rahmen.UWerte.Unten, 2.0);
+    EXPECT_TRUE(feld.ManuellZeichnen);
+    // OK recalculated the record: the wider top frame has the larger area.
+    EXPECT_GT(feld.Rahmen.FLaeche.Oben, flaecheVorher);
 }
 
 // Whatever the window chain does, the program's flags, the frame colour, the facade's psi
