@@ -129,7 +129,10 @@ TEST_F(WindowInsertion, TheWindowsUwBecomesTheFieldsInfillAndTheFormShowsTheSpec
         EXPECT_EQ(Part<QLabel>(form, "lSonder")->text(), QStringLiteral("Einsatzelement"));
         EXPECT_EQ(Part<QLineEdit>(form, "Efuellung")->text(), QStringLiteral("Einsatzelement"));
         EXPECT_FALSE(Part<QComboBox>(form, "CBabstandhalter")->isEnabled());
-        EXPECT_DOUBLE_EQ(Part<TNumericEdit>(form, "psio")->Value(), 0.11);
+        auto* psi = Part<TNumericEdit>(form, "psio");
+        EXPECT_DOUBLE_EQ(psi->Value(), 0.11);
+        // The hint asks for the joint's own psi value: the field takes it.
+        EXPECT_TRUE(psi->IsInput());
         Press(form, "OK");
     });
     Einsetzen(window);

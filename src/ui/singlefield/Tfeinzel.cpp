@@ -23,12 +23,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace vitrano {
 
 namespace {
 
 constexpr int BildBox = 130;
+constexpr int MaterialBreite = 200;
+constexpr int ZahlenBreite = 110;
 constexpr double PsiVorgabe = 0.2;
 constexpr int Komponentenmethode = 100;
 constexpr int MethodeUTJ = 200;
@@ -161,74 +164,67 @@ QGroupBox* Tfeinzel::BuildSeite(TSeite seite, const QString& titel, const QStrin
     TSeitenFelder& f = Seite(seite);
     f.Gruppe = Benannt(new QGroupBox(titel, this), QStringLiteral("gb") + titel);
     auto* form = new QGridLayout(f.Gruppe);
+    const auto zeile = [form](int nummer, QLabel* caption, QWidget* feld) {
+        form->addWidget(caption, nummer, 0);
+        form->addWidget(feld, nummer, 1);
+    };
 
-    f.RahmenPanel = Benannt(new QWidget(f.Gruppe), QStringLiteral("pRahmen") + titel);
-    f.txtMaterial = Benannt(new QLineEdit(f.RahmenPanel), QStringLiteral("txtMaterial") + kurz);
+    f.txtMaterial = Benannt(new QLineEdit(f.Gruppe), QStringLiteral("txtMaterial") + kurz);
     f.txtMaterial->setReadOnly(true);
-    // Its caption stands outside the panel it shares with the button, so it is named here.
-    f.txtMaterial->setAccessibleName(QStringLiteral("Rahmen"));
-    f.SBmat = Benannt(new QPushButton(f.RahmenPanel), QStringLiteral("SBmat") + titel);
+    f.txtMaterial->setMinimumWidth(MaterialBreite);
+    f.SBmat = Benannt(new QPushButton(f.Gruppe), QStringLiteral("SBmat") + titel);
     f.SBmat->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     f.SBmat->setToolTip(QStringLiteral("Rahmen bearbeiten"));
     f.SBmat->setAccessibleName(QStringLiteral("Rahmen bearbeiten"));
     f.SBmat->setAutoDefault(false);
-    auto* rahmen = new QHBoxLayout(f.RahmenPanel);
-    rahmen->setContentsMargins(0, 0, 0, 0);
-    rahmen->addWidget(f.txtMaterial, 1);
-    rahmen->addWidget(f.SBmat);
-    form->addWidget(
-        CaptionFor(f.txtMaterial, QStringLiteral("Rahmen"), QStringLiteral("lRahmen") + kurz), 0,
-        0);
-    form->addWidget(f.RahmenPanel, 0, 1);
+    QLabel* rahmen =
+        CaptionFor(f.txtMaterial, QStringLiteral("Rahmen"), QStringLiteral("lRahmen") + kurz);
+    zeile(0, rahmen, f.txtMaterial);
+    form->addWidget(f.SBmat, 0, 2);
+    f.RahmenZeile = {rahmen, f.txtMaterial, f.SBmat};
 
-    f.UPanel = Benannt(new QWidget(f.Gruppe), QStringLiteral("pU") + titel);
-    f.uwert = Zahlenfeld(f.UPanel, QStringLiteral("uwertrahmen") + lang, 2, true);
+    f.uwert = Zahlenfeld(f.Gruppe, QStringLiteral("uwertrahmen") + lang, 2, true);
     f.breiteMM =
-        Zahlenfeld(f.UPanel, QStringLiteral("Rahmenbreite") + lang + QStringLiteral("MM"), 2, true);
-    auto* uForm = new QGridLayout(f.UPanel);
-    uForm->setContentsMargins(0, 0, 0, 0);
-    uForm->addWidget(CaptionFor(f.uwert, QStringLiteral("U-Wert Rahmen (W/m²K) *"),
-                                QStringLiteral("lUwert") + kurz),
-                     0, 0);
-    uForm->addWidget(f.uwert, 0, 1);
-    uForm->addWidget(CaptionFor(f.breiteMM, QStringLiteral("Rahmenbreite (mm) **"),
-                                QStringLiteral("lBreite") + kurz),
-                     1, 0);
-    uForm->addWidget(f.breiteMM, 1, 1);
+        Zahlenfeld(f.Gruppe, QStringLiteral("Rahmenbreite") + lang + QStringLiteral("MM"), 2, true);
+    QLabel* uwert = CaptionFor(f.uwert, QStringLiteral("U-Wert Rahmen (W/m²K) *"),
+                               QStringLiteral("lUwert") + kurz);
+    QLabel* breite = CaptionFor(f.breiteMM, QStringLiteral("Rahmenbreite (mm) **"),
+                                QStringLiteral("lBreite") + kurz);
+    zeile(1, uwert, f.uwert);
+    zeile(2, breite, f.breiteMM);
     f.lTJRahmen =
         Benannt(new QLabel(QStringLiteral("(TJ)"), f.Gruppe), QStringLiteral("lTJ") + kurz);
-    form->addWidget(f.UPanel, 1, 0, 1, 2);
-    form->addWidget(f.lTJRahmen, 1, 2);
+    form->addWidget(f.lTJRahmen, 1, 2, 2, 1);
+    f.UZeilen = {uwert, f.uwert, breite, f.breiteMM};
 
     f.flaeche = Zahlenfeld(f.Gruppe, QStringLiteral("flacherahmen") + lang, 3, false);
     f.laenge = Zahlenfeld(f.Gruppe, QStringLiteral("langekante") + lang, 3, false);
-    form->addWidget(CaptionFor(f.flaeche, QStringLiteral("Fläche Rahmen (m²)"),
-                               QStringLiteral("lFlaeche") + kurz),
-                    2, 0);
-    form->addWidget(f.flaeche, 2, 1);
-    form->addWidget(
-        CaptionFor(f.laenge, QStringLiteral("Länge Kante (m)"), QStringLiteral("lLaenge") + kurz),
-        3, 0);
-    form->addWidget(f.laenge, 3, 1);
+    zeile(3,
+          CaptionFor(f.flaeche, QStringLiteral("Fläche Rahmen (m²)"),
+                     QStringLiteral("lFlaeche") + kurz),
+          f.flaeche);
+    zeile(4,
+          CaptionFor(f.laenge, QStringLiteral("Länge Kante (m)"), QStringLiteral("lLaenge") + kurz),
+          f.laenge);
 
-    f.PsiPanel = Benannt(new QWidget(f.Gruppe), QStringLiteral("pPsi") + titel);
-    f.psi = Zahlenfeld(f.PsiPanel, psiName, 3, false);
+    f.psi = Zahlenfeld(f.Gruppe, psiName, 3, false);
     f.psi->SetValue(PsiVorgabe);
-    f.Lpsi = Benannt(new QLabel(f.PsiPanel), QStringLiteral("L") + psiName);
+    QLabel* psi =
+        CaptionFor(f.psi, QStringLiteral("PSI - Wert (W/mK)"), QStringLiteral("lPsi") + kurz);
+    zeile(5, psi, f.psi);
+    f.Lpsi = Benannt(new QLabel(f.Gruppe), QStringLiteral("L") + psiName);
     f.Lpsi->setWordWrap(true);
-    auto* psiForm = new QGridLayout(f.PsiPanel);
-    psiForm->setContentsMargins(0, 0, 0, 0);
-    psiForm->addWidget(
-        CaptionFor(f.psi, QStringLiteral("PSI - Wert (W/mK)"), QStringLiteral("lPsi") + kurz), 0,
-        0);
-    psiForm->addWidget(f.psi, 0, 1);
-    psiForm->addWidget(f.Lpsi, 1, 0, 1, 2);
+    form->addWidget(f.Lpsi, 6, 0, 1, 3);
     f.lTJPsi =
         Benannt(new QLabel(QStringLiteral("(TJ) **"), f.Gruppe), QStringLiteral("lTJpsi") + kurz);
-    form->addWidget(f.PsiPanel, 4, 0, 1, 2);
-    form->addWidget(f.lTJPsi, 4, 2, Qt::AlignTop);
+    form->addWidget(f.lTJPsi, 5, 2);
+    f.PsiZeilen = {psi, f.psi};
+
+    for (TNumericEdit* feld : {f.uwert, f.breiteMM, f.flaeche, f.laenge, f.psi}) {
+        feld->setMaximumWidth(ZahlenBreite);
+    }
     form->setColumnStretch(1, 1);
-    form->setRowStretch(5, 1);
+    form->setRowStretch(7, 1);
     return f.Gruppe;
 }
 
@@ -357,6 +353,8 @@ void Tfeinzel::SeitenAusSatz(const TElement& element) {
     for (TSeite seite : AlleSeiten) {
         TSeitenFelder& f = Seite(seite);
         f.txtMaterial->setText(rahmen.Bezeichnung[seite]);
+        f.txtMaterial->setCursorPosition(0);
+        f.txtMaterial->setToolTip(rahmen.Bezeichnung[seite]);
         f.uwert->SetValue(rahmen.UWerte[seite]);
         f.breiteMM->SetValue(rahmen.Rahmenbreite[seite] * 1000.0);
         f.flaeche->SetValue(rahmen.FLaeche[seite]);
@@ -388,6 +386,10 @@ void Tfeinzel::SonderAnzeigen(const TElement& element) {
     const QString unterschrift = Msg(sonder ? u"strPsiEinsatzelement" : u"strPsiGlasrandverbund");
     for (TSeite seite : AlleSeiten) {
         Seite(seite).Lpsi->setText(unterschrift);
+        // The joint to an inserted window has no spacer to look its psi value up with.
+        if (sonder) {
+            Seite(seite).psi->SetInput(true);
+        }
     }
     PsiFarbe(sonder || (FDatensatz->Fenstertyp == Komponentenmethode &&
                         element.Fuellung.Bezeichnung.contains(u"(man)")));
@@ -472,14 +474,19 @@ void Tfeinzel::AnsichtNachMethode() {
     const int methode = FDatensatz->Fenstertyp;
     const bool utj = methode == MethodeUTJ;
     const bool psitj = methode == MethodePsiTJ;
+    const auto zeige = [](const std::vector<QWidget*>& widgets, bool sichtbar) {
+        for (QWidget* widget : widgets) {
+            widget->setVisible(sichtbar);
+        }
+    };
     for (TSeite seite : AlleSeiten) {
         TSeitenFelder& f = Seite(seite);
-        f.PsiPanel->setVisible(!utj);
-        f.RahmenPanel->setVisible(!utj);
+        zeige(f.PsiZeilen, !utj);
+        zeige(f.RahmenZeile, !utj);
         f.lTJRahmen->setVisible(utj);
-        f.UPanel->setVisible(!psitj);
+        zeige(f.UZeilen, !psitj);
         f.lTJPsi->setVisible(psitj);
-        f.Lpsi->setVisible(!psitj);
+        f.Lpsi->setVisible(!psitj && !utj);
     }
     pAbstandhalter->setVisible(!utj && !psitj);
     lHinweisBreite->setVisible(!psitj);

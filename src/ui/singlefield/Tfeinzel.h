@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -41,16 +42,18 @@ public:
     // The controls of one side.
     struct TSeitenFelder {
         QGroupBox* Gruppe = nullptr;
-        QWidget* RahmenPanel = nullptr; // designation and its button
+        // The rows a facade method hides: the designation with its button, U-value and width,
+        // and the psi value.
+        std::vector<QWidget*> RahmenZeile;
+        std::vector<QWidget*> UZeilen;
+        std::vector<QWidget*> PsiZeilen;
         QLineEdit* txtMaterial = nullptr;
         QPushButton* SBmat = nullptr;
         QLabel* lTJRahmen = nullptr;
-        QWidget* UPanel = nullptr; // U-value and width
         TNumericEdit* uwert = nullptr;
         TNumericEdit* breiteMM = nullptr;
         TNumericEdit* flaeche = nullptr;
         TNumericEdit* laenge = nullptr;
-        QWidget* PsiPanel = nullptr;
         TNumericEdit* psi = nullptr;
         QLabel* Lpsi = nullptr;
         QLabel* lTJPsi = nullptr;
