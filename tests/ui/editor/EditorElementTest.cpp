@@ -312,3 +312,63 @@ TEST_F(EditorElementTest, AFailedInsertionLeavesFieldAndProgramStateAsTheyWere) 
 
 } // namespace
 } // namespace vitrano
+
+namespace vitrano {
+namespace {
+
+// A window inserted by a stand-in chain: the whole window's Uw becomes the field's infill; the
+// field becomes an ordinary one again with "Einsatzelement entfernen".
+TEST_F(EditorElementTest, AnInsertedWindowGivesItsUwAndCanBeRemovedAgain) {
+    TFassadenSatz satz = Fassade(100, 3, 2);
+    Zeige(satz);
+    TEditorHooks hooks;
+    hooks.FensterKette = [](TFassadenSatz& fenster) {
+        fenster.SetFenstertyp(1);
+        for (TElement& element : fenster.Elemente) {
+            test::GibRahmen(element, 0.1, 1.3);
+        }
+        fenster.SetzeFensterlaengen(1.95, 2.95, 0.0, 1); // the clear opening of the field
+        return TModalResult::OK;
+    };
+    Editor->SetHooks(hooks);
+    Responder.QueueModalAnswer(TModalResult::OK); // the psi hint
+    Responder.QueueModalAction([](QDialog& form) { Press(form, "OK"); });
+    Editor->ElementAngeklickt(satz.GetElement(1, 2), Qt::NoModifier);
+    Editor->MenuAction(C::EinsatzelementHinzufuegen)->trigger();
+
+    TElement& feld = *satz.GetElement(1, 2);
+    ASSERT_TRUE(feld.Sonderbauteil);
+    // Frames 0.94 m² at 1.3, glass 4.8125 m² at 1.1, edges 9 m at 0.06, over 5.7525 m².
+    EXPECT_NEAR(feld.Fuellung.UWert, (0.94 * 1.3 + 4.8125 * 1.1 + 9.0 * 0.06) / 5.7525, 1e-9);
+    EXPECT_EQ(feld.SonderOeffnung, QStringLiteral("ro"));
+    EXPECT_EQ(feld.Rahmen.Abstandshalter, 0);
+
+    Responder.QueueModalAction([](QDialog& glas) {
+        Activate(glas);
+        Press(glas, "CBXmanuell");
+        Type(glas, "Eprodukt", QStringLiteral("Paneel"));
+        Type(glas, "FNug", QStringLiteral("0,5"));
+        Type(glas, "fneGWert", QStringLiteral("60"));
+        Press(glas, "Bok");
+    });
+    Responder.QueueModalAction([](QDialog& psi) {
+        Activate(psi);
+        Type(psi, "NEpsi", QStringLiteral("0,15"));
+        Press(psi, "Bok");
+    });
+    Editor->ElementAngeklickt(&feld, Qt::NoModifier);
+    Editor->MenuAction(C::EinsatzelementEntfernen)->trigger();
+
+    EXPECT_TRUE(Responder.Unexpected().empty());
+    EXPECT_FALSE(feld.Sonderbauteil);
+    EXPECT_TRUE(feld.SonderOeffnung.isEmpty());
+    EXPECT_EQ(feld.Fuellung.Bezeichnung, QStringLiteral("Paneel (man)"));
+    EXPECT_DOUBLE_EQ(feld.Fuellung.UWert, 0.5);
+    for (TSeite seite : AlleSeiten) {
+        EXPECT_DOUBLE_EQ(feld.Rahmen.PSIInnen[seite], 0.15);
+    }
+    EXPECT_EQ(Editor->UndoCount(), 3);
+}
+
+} // namespace
+} // namespace vitrano
