@@ -8,6 +8,8 @@
 #include "ui/editor/TfrmEditor.h"
 #include "ui/facade/TFAssbreite.h"
 #include "ui/facade/TFassvertikal.h"
+#include "ui/facade/TFRmeldungPSIpaneel.h"
+#include "ui/facade/Tfasspsi.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
 #include "ui/rating/TFWERatingTable.h"
@@ -266,7 +268,9 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
          }},
         {QStringLiteral("TFassvertikal"),
          [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             // The mullion step of a new component-method facade, on the catalogue's profiles.
+             // The mullion step of a new component-method facade, on the catalogue's profiles
+             // (loaded after the main window's first show, which loads those of windows).
+             main.show();
              PsiTabellenLaden(true);
              static TFassadenSatz satz;
              satz.Fassade = true;
@@ -277,6 +281,33 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              dialog.SetAssistentenSchritt(true);
              return &dialog;
          }},
+        {QStringLiteral("Tfasspsi"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             // The mullion spacers of a component-method facade, as its assistant reaches them.
+             static TFassadenSatz satz = BeispielFassade();
+             auto dialog = std::make_unique<Tfasspsi>(&main);
+             dialog->SetDatensatz(&satz);
+             dialog->m_iArt = 1;
+             dialog->SetAssistentenSchritt(true);
+             owned = std::move(dialog);
+             return owned.get();
+         }},
+        {QStringLiteral("Tfasspsi.tj"),
+         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+             // The transom joints of a psi (TJ) facade, changed from the editor.
+             static TFassadenSatz satz = [] {
+                 TFassadenSatz tj = BeispielFassade();
+                 tj.Fenstertyp = 300;
+                 tj.DruckAbstand = QStringLiteral("Bezeichnung");
+                 return tj;
+             }();
+             auto dialog = std::make_unique<Tfasspsi>(&main);
+             dialog->SetDatensatz(&satz);
+             dialog->m_iArt = 2;
+             owned = std::move(dialog);
+             return owned.get();
+         }},
+        {QStringLiteral("TFRmeldungPSIpaneel"), MakeOwned<TFRmeldungPSIpaneel>},
         {QStringLiteral("TFWERAssistent"), MakeOwned<TFWERAssistent>},
         {QStringLiteral("TFRAirLeakage"),
          [](Tfmain& main, std::unique_ptr<QWidget>& owned) {

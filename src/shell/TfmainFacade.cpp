@@ -32,7 +32,7 @@ void Tfmain::CreateFacadeAssistantDialogs() {
     FFasspsi = std::make_unique<Tfasspsi>(this);
     FFasspsi->SetFassGlas(FFassGlas.get());
     FEditor->SetFassvertikal(FFassvertikal.get());
-    FEditor->SetFasspsi(FFasspsi.get());
+    FEditor->SetFassPsi(FFasspsi.get());
     FDialogs.FacadeChain = [this](TFassadenSatz& neu) { return RunFacadeAssistant(neu); };
     std::function<void()> andere = std::move(FDialogs.ResetToStartValues);
     FDialogs.ResetToStartValues = [this, andere] {

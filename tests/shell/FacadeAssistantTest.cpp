@@ -153,6 +153,8 @@ TEST_F(FacadeAssistantRun, ComponentFacadeFromCatalogueValuesReachesTheEditorWit
     Responder.QueueModalAction([](QDialog& dialog) {
         Activate(dialog);
         EXPECT_FALSE(Part<QCheckBox>(dialog, "cbxManuell")->isChecked());
+        // While the chain runs the spacer designations are named "Bezeichnung".
+        EXPECT_EQ(Part<QLabel>(dialog, "lAs1")->text(), QStringLiteral("Bezeichnung"));
         Press(dialog, "Bok");
     });
     Responder.QueueModalAction([](QDialog& dialog) { Press(dialog, "Bok"); });
@@ -173,6 +175,7 @@ TEST_F(FacadeAssistantRun, ComponentFacadeFromCatalogueValuesReachesTheEditorWit
     ASSERT_EQ(projekt.Elemente.Count(), 10);
     EXPECT_EQ(projekt.Fenstertyp, 100);
     EXPECT_EQ(window.ProjectKind(), ProjectKind::Fassade);
+    EXPECT_EQ(window.Fasspsi().AbstandCaption(), QStringLiteral("Abstandhalter"));
     // What the dialogs wrote: catalogue profiles, glass and spacer on every element.
     const TRahmen& mitte = projekt.GetElement(1, 3)->Rahmen;
     EXPECT_EQ(mitte.Material.Links, 3);

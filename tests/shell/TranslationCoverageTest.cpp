@@ -8,6 +8,8 @@
 #include "ui/editor/TfrmEditor.h"
 #include "ui/facade/TFAssbreite.h"
 #include "ui/facade/TFassvertikal.h"
+#include "ui/facade/TFRmeldungPSIpaneel.h"
+#include "ui/facade/Tfasspsi.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
 #include "ui/rating/TFWERatingTable.h"
@@ -118,6 +120,9 @@ protected:
             TFrObjekt objekt(&window);
             TFRprePrintOptions printOptions(&window);
             TFRfarbe farbe(&window);
+            // The facade spacer dialog and its hint on manual infills.
+            Tfasspsi fassPsi(&window);
+            TFRmeldungPSIpaneel meldungPsiPaneel(&window);
         }
 
         const TGlobalSettings& settings = GlobalSettings();

@@ -39,10 +39,10 @@ class TFrameWERDetails;
 class TFassGlas;
 class TFassadenSatz;
 class TFassvertikal;
-class Tfasspsi;
 class TNumericEdit;
 class TfrmElementInfo;
 class Tfeinzel;
+class Tfasspsi;
 
 // What the editor asks of the window that owns the project: the commands that belong to it.
 // An empty function does nothing.
@@ -121,12 +121,14 @@ public:
     // The facade profile dialog of the owner ("Alle Pfosten", "Alle Riegel"; none: the commands
     // do nothing).
     void SetFassvertikal(TFassvertikal* dialog) { FFassvertikal = dialog; }
-    // The facade spacer dialog of the owner (none: its commands do nothing).
-    void SetFasspsi(Tfasspsi* dialog) { FFasspsi = dialog; }
     TfrmElementInfo& ElementInfo();
     TFRfarbe& Farbwahl();
     // The single-field form, made at its first use (TfrmEditorElement.cpp).
     Tfeinzel& Einzel();
+    // The facade spacer dialog: the owner's (it keeps its inputs between the assistant and the
+    // editor), or the editor's own, made at its first use, when the owner gives none.
+    void SetFassPsi(Tfasspsi* dialog) { FFassPsi = dialog; }
+    Tfasspsi& FassPsi();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -164,10 +166,9 @@ private:
     void AlleFuellungenClick();
     void MarkierteAbstandhalterClick();
     void AlleAbstandhalterClick();
-    // "Alle Pfosten" and "Alle Riegel" (TfrmEditorFacade.cpp); method 300 changes the joints'
-    // psi values instead of the profiles.
+    // "Alle Pfosten" and "Alle Riegel" (TfrmEditorFacade.cpp): the profiles, or for method 300
+    // the joints.
     void AlleProfileClick(bool pfosten);
-    void AlleProfileTJClick(bool pfosten);
     void SprossenEntfernenClick();
     void MasseUebernehmenClick();
     void OeffnenClick();
@@ -209,6 +210,14 @@ private:
     TFRsprossen& Sprossen();
     TFRverschraubung& Verschraubung();
 
+    // Facade spacers and joints (TfrmEditorFassade.cpp): the spacer dialog in the given mode
+    // (1 mullions, 2 transoms, 3 marked fields, 4 all fields).
+    void FassadenAbstandhalterAendern(int art);
+    // The mullion or transom joints of a psi (TJ) facade.
+    void FugenTJAendern(bool pfosten);
+    // After a manual infill of a component-method facade: its psi must be typed in too.
+    void PaneelHinweis();
+
     TFassGlas& FFassGlas;
     TFRfensterrahmen& FFensterrahmen;
     TFRfensterPsi& FFensterPsi;
@@ -221,7 +230,6 @@ private:
     bool FWerteZeigen = false;
     TFRtauwasserCalculator* FTauwasser = nullptr;
     TFassvertikal* FFassvertikal = nullptr;
-    Tfasspsi* FFasspsi = nullptr;
     TfrmElementInfo* FElementInfo = nullptr;
     TFRfarbe* FFarbwahl = nullptr;
     Tfeinzel* FEinzel = nullptr;
@@ -235,6 +243,7 @@ private:
     QButtonGroup* FAuswahlGruppe = nullptr;
     TFRsprossen* FSprossen = nullptr;
     TFRverschraubung* FVerschraubung = nullptr;
+    Tfasspsi* FFassPsi = nullptr;
 
 public:
     // The components the shell, reports and tests read.

@@ -350,8 +350,9 @@ void TfrmEditor::MarkierteFuellungenClick() {
                 element->ElementZeichnen = true;
             }
         }
-        // The panel hint of a manual infill belongs to the facade spacer dialog, which is not
-        // part of the program yet.
+        if (manuell && satz.Fenstertyp == 100) {
+            PaneelHinweis();
+        }
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
@@ -374,6 +375,9 @@ void TfrmEditor::AlleFuellungenClick() {
     FFassGlas.lblSonder = QStringLiteral("alle");
     FFassGlas.SetAssistentSchritt(false);
     if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
+        if (FFassGlas.CBXmanuell()->isChecked() && FDatensatz->Fenstertyp == 100) {
+            PaneelHinweis();
+        }
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
@@ -394,14 +398,15 @@ void TfrmEditor::MarkierteAbstandhalterClick() {
     if (!MindestensEinesMarkiert()) {
         return;
     }
-    // The facade spacer dialog is not part of the program yet.
+    FassadenAbstandhalterAendern(3);
 }
 
 void TfrmEditor::AlleAbstandhalterClick() {
     if (!IsFacadeView(*FDatensatz)) {
         ChangeWindowSpacer();
+    } else {
+        FassadenAbstandhalterAendern(4);
     }
-    // Facades: the facade spacer dialog is not part of the program yet.
 }
 
 void TfrmEditor::SprossenEntfernenClick() {

@@ -5,7 +5,6 @@
 #include "ui/editor/EditorCanvas.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/facade/TFassvertikal.h"
-#include "ui/facade/Tfasspsi.h"
 
 #include <QLineEdit>
 
@@ -22,43 +21,28 @@ void TfrmEditor::AlleProfileClick(bool pfosten) {
         return;
     }
     if (FDatensatz->Fenstertyp == PsiTJMethode) {
-        AlleProfileTJClick(pfosten);
-    } else if (FFassvertikal != nullptr) {
-        WriteUndoFile();
-        TFassvertikal& dialog = *FFassvertikal;
-        dialog.SetDatensatz(FDatensatz);
-        dialog.m_iArt = pfosten ? TFassvertikal::ArtPfosten : TFassvertikal::ArtRiegel;
-        dialog.SetAssistentenSchritt(false);
-        if (TDialogSeam::ExecModal(dialog) == TModalResult::OK) {
-            FDatensatz->DruckRahmen = dialog.EmaterialA->text();
-            AllePsiWerteAktualisieren();
-            RefreshPictures();
-            BrechnenstatusClick();
-        } else {
-            DiscardUndoSnapshot();
-        }
-        FCanvas->viewport()->update();
+        // The joints of a psi (TJ) facade are changed in the facade spacer dialog.
+        FugenTJAendern(pfosten);
+        return;
     }
-    uncheckAll();
-}
-
-void TfrmEditor::AlleProfileTJClick(bool pfosten) {
-    if (FFasspsi == nullptr) {
+    if (FFassvertikal == nullptr) {
         return;
     }
     WriteUndoFile();
-    Tfasspsi& dialog = *FFasspsi;
+    TFassvertikal& dialog = *FFassvertikal;
     dialog.SetDatensatz(FDatensatz);
-    dialog.m_iArt = pfosten ? 1 : 2;
+    dialog.m_iArt = pfosten ? TFassvertikal::ArtPfosten : TFassvertikal::ArtRiegel;
     dialog.SetAssistentenSchritt(false);
     if (TDialogSeam::ExecModal(dialog) == TModalResult::OK) {
-        FDatensatz->DruckAbstand = dialog.Abstandhalter();
-        BrechnenstatusClick();
+        FDatensatz->DruckRahmen = dialog.EmaterialA->text();
+        AllePsiWerteAktualisieren();
         RefreshPictures();
+        BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
     }
     FCanvas->viewport()->update();
+    uncheckAll();
 }
 
 } // namespace vitrano

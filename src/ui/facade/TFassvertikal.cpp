@@ -111,6 +111,8 @@ QGroupBox* TFassvertikal::BuildGruppe(const QString& titel, const char* gruppenN
     auto* uWert = Zahlenfeld(gruppe, QStringLiteral("rUWert") + seite, 1.8);
     auto* breite = Zahlenfeld(gruppe, QStringLiteral("rBreite") + seite + QStringLiteral("mm"), 0);
     auto* material = Benannt(new QLineEdit(gruppe), QStringLiteral("Ematerial") + seite);
+    // Profile names of the tables are long; they should be readable without scrolling.
+    material->setMinimumWidth(material->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
     auto* manuell =
         Benannt(new QCheckBox(QStringLiteral("&manuell"), gruppe), Kennung("cbxManuell", nr));
     auto* liste = Benannt(new QListWidget(gruppe), Kennung("ListBox", nr));
@@ -119,6 +121,7 @@ QGroupBox* TFassvertikal::BuildGruppe(const QString& titel, const char* gruppenN
         Benannt(new QLabel(gruppe), rand ? QStringLiteral("Irand") : QStringLiteral("Iinnen"));
     bild->setFixedSize(BildGroesse, BildGroesse);
     bild->setScaledContents(true);
+    bild->setVisible(false);
     auto* tjU = Benannt(new QLabel(QStringLiteral("(TJ)"), gruppe), Kennung("lTJ", rand ? 1 : 3));
     auto* tjBreite =
         Benannt(new QLabel(QStringLiteral("(TJ)"), gruppe), Kennung("lTJ", rand ? 2 : 4));
@@ -291,6 +294,7 @@ void TFassvertikal::MaterialWahl(const TGruppe& gruppe) {
     gruppe.Breite->SetValue(rahmen->breite * 1000.0);
     if (eigeneBezeichnung) {
         gruppe.Material->setText(gruppe.Liste->item(zeile)->text());
+        gruppe.Material->setCursorPosition(0);
     }
 }
 
@@ -347,6 +351,7 @@ void TFassvertikal::SeiteLesen(const TGruppe& gruppe, const TRahmen& rahmen, TSe
     gruppe.Liste->setCurrentRow(rahmen.Material[seite] - 1);
     gruppe.UWert->SetValue(rahmen.UWerte[seite]);
     gruppe.Material->setText(OhneManuellKennung(bezeichnung));
+    gruppe.Material->setCursorPosition(0);
     gruppe.Breite->SetValue(rahmen.Rahmenbreite[seite] * (innen ? 2000.0 : 1000.0));
 }
 
@@ -410,12 +415,16 @@ void TFassvertikal::BildLaden(QLabel* bild, const QString& datei) {
     if (QFileInfo(pfad).isFile() && pixmap.load(pfad)) {
         bild->setPixmap(pixmap);
     }
+    // An empty picture takes no room.
+    bild->setVisible(!bild->pixmap().isNull());
 }
 
 void TFassvertikal::SetLabelsPictures() {
     if (m_iArt == ArtEinzeln) {
         Irand->clear();
         Iinnen->clear();
+        Irand->setVisible(false);
+        Iinnen->setVisible(false);
         gbInnenlage->setVisible(false);
         const bool riegel = Randposition == PositionOben || Randposition == PositionUnten;
         lPfostenRiegel->setText(Msg(riegel ? u"strRiegel" : u"strPfosten"));

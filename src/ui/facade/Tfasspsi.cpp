@@ -52,7 +52,7 @@ TNumericEdit* Zahlenfeld(QWidget* parent, const QString& name, int dezimalen) {
 QLineEdit* Textfeld(QWidget* parent, const QString& name) {
     auto* feld = Benannt(new QLineEdit(parent), name);
     feld->setReadOnly(true);
-    feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 28);
+    feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
     return feld;
 }
 
@@ -142,8 +142,8 @@ QGroupBox* Tfasspsi::BuildGruppe(TGruppe& gruppe, const char* name, const QStrin
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(5, 1);
     for (TNumericEdit* feld : {gruppe.psiAbstand, gruppe.uwFullung, gruppe.uwRahmen}) {
-        feld->setMaximumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("0000,000")) +
-                              16);
+        feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) +
+                            16);
     }
     return box;
 }

@@ -1,0 +1,68 @@
+// The editor's commands on the spacers and joints of a facade.
+
+#include "core/FassadenSatz.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/editor/EditorCanvas.h"
+#include "ui/editor/TfrmEditor.h"
+#include "ui/facade/TFRmeldungPSIpaneel.h"
+#include "ui/facade/Tfasspsi.h"
+
+namespace vitrano {
+
+namespace {
+
+constexpr int ArtPfosten = 1;
+constexpr int ArtRiegel = 2;
+constexpr int ArtAlle = 4;
+
+} // namespace
+
+Tfasspsi& TfrmEditor::FassPsi() {
+    if (FFassPsi == nullptr) {
+        FFassPsi = new Tfasspsi(this);
+        FFassPsi->SetFassGlas(&FFassGlas);
+    }
+    return *FFassPsi;
+}
+
+void TfrmEditor::FassadenAbstandhalterAendern(int art) {
+    Tfasspsi& dialog = FassPsi();
+    WriteUndoFile();
+    dialog.SetDatensatz(FDatensatz);
+    dialog.m_iArt = art;
+    dialog.SetAssistentenSchritt(false);
+    if (TDialogSeam::ExecModal(dialog) == TModalResult::OK) {
+        FDatensatz->DruckAbstand = dialog.Abstandhalter();
+        if (art == ArtAlle) {
+            AllePsiWerteAktualisieren();
+        }
+        BrechnenstatusClick();
+    } else {
+        DiscardUndoSnapshot();
+    }
+    uncheckAll();
+}
+
+void TfrmEditor::FugenTJAendern(bool pfosten) {
+    Tfasspsi& dialog = FassPsi();
+    WriteUndoFile();
+    dialog.SetDatensatz(FDatensatz);
+    dialog.m_iArt = pfosten ? ArtPfosten : ArtRiegel;
+    dialog.SetAssistentenSchritt(false);
+    if (TDialogSeam::ExecModal(dialog) == TModalResult::OK) {
+        FDatensatz->DruckAbstand = dialog.Abstandhalter();
+        BrechnenstatusClick();
+        RefreshPictures();
+    } else {
+        DiscardUndoSnapshot();
+    }
+    FCanvas->viewport()->update();
+    uncheckAll();
+}
+
+void TfrmEditor::PaneelHinweis() {
+    TFRmeldungPSIpaneel hinweis(this);
+    TDialogSeam::ExecModal(hinweis);
+}
+
+} // namespace vitrano
