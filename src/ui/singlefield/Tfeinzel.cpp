@@ -85,7 +85,9 @@ Tfeinzel::Tfeinzel(TFassGlas& fassGlas, TFRfensterrahmen& fensterrahmen, TFRfens
     setWindowTitle(QStringLiteral("Einzel"));
     BuildWidgets();
     ConnectHandlers();
-    // The tables may have been loaded before this form was made; later loads refill the list.
+    UebersetzeForm(this);
+    // The spacer list holds table names, not captions: filled after the translation. The
+    // tables may have been loaded before this form was made; later loads refill the list.
     QStringList spacer = Satzdaten().Namen(TPsiTabelle::Abstandhalter);
     spacer << QStringLiteral("manuell");
     AbstandhalterFuellen(spacer);
@@ -95,7 +97,6 @@ Tfeinzel::Tfeinzel(TFassGlas& fassGlas, TFRfensterrahmen& fensterrahmen, TFRfens
                     AbstandhalterFuellen(eintraege);
                 }
             });
-    UebersetzeForm(this);
 }
 
 Tfeinzel::~Tfeinzel() = default;
