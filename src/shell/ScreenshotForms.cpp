@@ -27,6 +27,8 @@
 #include "ui/sidedialogs/TFrObjekt.h"
 #include "ui/sidedialogs/TfrmDetails.h"
 #include "ui/sidedialogs/TfrmElementInfo.h"
+#include "ui/singlefield/TFRmeldungPSIeinsatzelement.h"
+#include "ui/singlefield/Tfeinzel.h"
 #include "ui/update/TFROnlineInfoDialog.h"
 #include "ui/update/TProgramUpdatePanel.h"
 #include "ui/window/TFRMeldungPSI.h"
@@ -487,6 +489,17 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              main.WESForm().resize(1000, 820);
              return &main.WESForm();
          }},
+        {QStringLiteral("Tfeinzel"),
+         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+             // Field 1, 1 of the sample facade, or of the project file named on the command
+             // line, which replaces the record before the form shows it.
+             main.FDatei = BeispielFassade();
+             main.Editor().SetDatensatz(&main.FDatei);
+             Tfeinzel& einzel = main.Editor().Einzel();
+             einzel.SetFeld(1, 1);
+             return &einzel;
+         }},
+        {QStringLiteral("TFRmeldungPSIeinsatzelement"), MakeOwned<TFRmeldungPSIeinsatzelement>},
     };
     return forms;
 }

@@ -116,6 +116,10 @@ void Tfmain::CreateWindowAssistantDialogs() {
     hooks.SpeichernUnter = [this] { EditorSpeichernUnter(); };
     hooks.Hilfe = [this] { AHilfeExecute(); };
     hooks.Geaendert = [this] { FProjectSaved = false; };
+    // A window inserted into a facade field: the chain ends after the spacer step.
+    hooks.FensterKette = [this](TFassadenSatz& fenster) {
+        return RunWindowChain(fenster, FDialogs.WindowChain, true);
+    };
     FEditor->SetHooks(std::move(hooks));
     FDialogs.WindowChain.Editor = [this](TFassadenSatz& satz) { return ShowEditor(satz); };
     FDialogs.Editor = [this](TFassadenSatz&) { ShowEditorOnProject(); };

@@ -25,6 +25,8 @@
 #include "ui/sidedialogs/TFrObjekt.h"
 #include "ui/sidedialogs/TfrmDetails.h"
 #include "ui/sidedialogs/TfrmElementInfo.h"
+#include "ui/singlefield/TFRmeldungPSIeinsatzelement.h"
+#include "ui/singlefield/Tfeinzel.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRMeldungSprossen.h"
@@ -105,6 +107,17 @@ protected:
                 skalieren.show();
             }
             TFRSpaltenbr spaltenbreite(&window);
+            // The single-field form with each facade method's screw-fixing note.
+            Tfeinzel& einzel = window.Editor().Einzel();
+            for (const int methode : {100, 200, 300}) {
+                fassade.Fenstertyp = methode;
+                fassade.VerschraubungDeltaU = methode == 300 ? 0.0 : 0.5;
+                einzel.SetDatensatz(&fassade);
+                einzel.SetFeld(1, 1);
+                einzel.show();
+                einzel.close();
+            }
+            TFRmeldungPSIeinsatzelement meldungEinsatzelement(&window);
             TFRsprossen sprossen(&window);
             TFRMeldungSprossen meldungSprossen(&window);
             TFRverschraubung verschraubung(&window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FassadenStack.h"
+#include "ui/common/DialogSeam.h"
 #include "ui/editor/EditorCommands.h"
 
 #include <QDialog>
@@ -41,6 +42,7 @@ class TFassadenSatz;
 class TFassvertikal;
 class TNumericEdit;
 class TfrmElementInfo;
+class Tfeinzel;
 class Tfasspsi;
 
 // What the editor asks of the window that owns the project: the commands that belong to it.
@@ -53,6 +55,9 @@ struct TEditorHooks {
     std::function<void()> Hilfe;
     // The record was changed (or replaced by undo, redo or a command that failed half-way).
     std::function<void()> Geaendert;
+    // The window assistant's chain, run on a separate window record when a window is inserted
+    // into a facade field.
+    std::function<TModalResult(TFassadenSatz& fenster)> FensterKette;
 };
 
 // The editor: the grid of the current window or facade as a picture, marking by element, row or
@@ -120,6 +125,8 @@ public:
     void SetFassvertikal(TFassvertikal* dialog) { FFassvertikal = dialog; }
     TfrmElementInfo& ElementInfo();
     TFRfarbe& Farbwahl();
+    // The single-field form, made at its first use (TfrmEditorElement.cpp).
+    Tfeinzel& Einzel();
     // The facade spacer dialog: the owner's (it keeps its inputs between the assistant and the
     // editor), or the editor's own, made at its first use, when the owner gives none.
     void SetFassPsi(Tfasspsi* dialog) { FFassPsi = dialog; }
@@ -175,6 +182,8 @@ private:
     void UebersichtClick();
     void FarbenClick();
     void ElementInfoZeigen(const TElement* element);
+    // The undo copy of a cancelled command becomes the record again (TfrmEditorElement.cpp).
+    void UndoSnapshotZurueckholen();
     void ChangeWindowFrames();
     void ChangeWindowGlass();
     void ChangeWindowSpacer();
@@ -233,6 +242,7 @@ private:
     TFassvertikal* FFassvertikal = nullptr;
     TfrmElementInfo* FElementInfo = nullptr;
     TFRfarbe* FFarbwahl = nullptr;
+    Tfeinzel* FEinzel = nullptr;
     int FSpaltenBeiUebernahme = 0;
     int FZeilenBeiUebernahme = 0;
     std::array<TEntry, EditorCommandCount> FEntries{};

@@ -271,20 +271,6 @@ void TfrmEditor::OeffnenClick() {
     ConfigureView();
 }
 
-void TfrmEditor::ElementBearbeitenClick() {
-    if (EinzigesMarkiertes() == nullptr) {
-        return;
-    }
-    // The single-window form is not part of the program yet.
-}
-
-void TfrmEditor::EinsatzelementHinzufuegenClick() {
-    if (EinzigesMarkiertes() == nullptr) {
-        return;
-    }
-    // Inserting a window needs the single-window form, which is not part of the program yet.
-}
-
 void TfrmEditor::EinsatzelementEntfernenClick() {
     TElement* element = EinzigesMarkiertes();
     if (element == nullptr) {
@@ -302,6 +288,7 @@ void TfrmEditor::EinsatzelementEntfernenClick() {
         const bool manuell = FFassGlas.CBXmanuell()->isChecked();
         const QString name = FFassGlas.Eprodukt()->text().trimmed();
         element->Sonderbauteil = false;
+        element->SonderOeffnung.clear();
         element->Fuellung.Bezeichnung = manuell ? name + QStringLiteral(" (man)") : name;
         if (!manuell) {
             element->Panele = false;

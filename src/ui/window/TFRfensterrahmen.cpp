@@ -475,6 +475,8 @@ void TFRfensterrahmen::ModusSetzen() {
             RBjaClick();
         }
         FEnergyRatingModus = false;
+        NEa->SetInput(!GroesseGesperrt);
+        NEb->SetInput(!GroesseGesperrt);
         FenstertypAnzeigen(m_iFenstertyp);
         return;
     }

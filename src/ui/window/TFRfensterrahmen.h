@@ -79,6 +79,9 @@ public:
     int m_iFenstertyp = 1;
     bool bAssistent = true;
     bool bUfGeaendert = false;
+    // While a window is inserted into a facade field, its width a and height b are the field's
+    // clear opening and cannot be changed.
+    bool GroesseGesperrt = false;
 
     // The components the main window, the editor and the tests set and read.
     TNumericEdit* NEa = nullptr;

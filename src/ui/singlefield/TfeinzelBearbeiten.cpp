@@ -1,0 +1,242 @@
+// The single-field form's editors: a frame side through the profile dialog, the infill through
+// the infill dialog, and a window inserted into the field through the window chain.
+
+#include "core/FassadenSatz.h"
+#include "core/GlobalSettings.h"
+#include "core/PictureColours.h"
+#include "refdata/PsiTabellenLaden.h"
+#include "ui/common/DialogSeam.h"
+#include "ui/common/NumericEdit.h"
+#include "ui/singlefield/TFRmeldungPSIeinsatzelement.h"
+#include "ui/singlefield/Tfeinzel.h"
+#include "ui/window/TFRfensterPsi.h"
+#include "ui/window/TFRfensterrahmen.h"
+#include "ui/window/TFassGlas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <exception>
+#include <memory>
+
+namespace vitrano {
+
+namespace {
+
+constexpr double PsiEinsatzelement = 0.11;
+constexpr int Komponentenmethode = 100;
+
+// Everything a window insertion changes outside the field, put back however the insertion
+// ends: the program's assistant flags, the frame colour, the psi tables of the facade, and the
+// window dialogs, which must neither keep the separate window record nor stay assistant steps.
+class TEinsetzenZustand {
+public:
+    TEinsetzenZustand(bool fassade, TFassGlas& glas, TFRfensterrahmen& rahmen, TFRfensterPsi& psi)
+        : FFassade(fassade)
+        , FGlas(glas)
+        , FRahmen(rahmen)
+        , FPsi(psi)
+        , FInAssistant(GlobalSettings().InAssistant)
+        , FInsertingWindow(GlobalSettings().InsertingWindow)
+        , FFrameColour(PictureColours().FrameColour)
+        , FAssistent(rahmen.bAssistent)
+        , FGlasModus(glas.lblSonder)
+        , FGlasTitel(glas.windowTitle()) {}
+
+    TEinsetzenZustand(const TEinsetzenZustand&) = delete;
+    TEinsetzenZustand& operator=(const TEinsetzenZustand&) = delete;
+
+    ~TEinsetzenZustand() {
+        TGlobalSettings& settings = GlobalSettings();
+        settings.InAssistant = FInAssistant;
+        settings.InsertingWindow = FInsertingWindow;
+        try {
+            PsiTabellenLaden(FFassade);
+        } catch (const std::exception&) {
+            // The tables stay as far as they were read; the loader told the user.
+        }
+        PictureColours().FrameColour = FFrameColour;
+        FRahmen.GroesseGesperrt = false;
+        FRahmen.bAssistent = FAssistent;
+        FRahmen.SetDatensatz(nullptr);
+        FGlas.SetDatensatz(nullptr);
+        FGlas.lblSonder = FGlasModus;
+        FGlas.setWindowTitle(FGlasTitel);
+        FGlas.SetAssistentSchritt(false);
+        FPsi.SetDatensatz(nullptr);
+        FPsi.SetAssistentenSchritt(false);
+    }
+
+private:
+    bool FFassade;
+    TFassGlas& FGlas;
+    TFRfensterrahmen& FRahmen;
+    TFRfensterPsi& FPsi;
+    bool FInAssistant;
+    bool FInsertingWindow;
+    TColor FFrameColour;
+    bool FAssistent;
+    QString FGlasModus;
+    QString FGlasTitel;
+};
+
+int Randposition(TSeite seite) {
+    return static_cast<int>(seite) + 1;
+}
+
+QString HandlerName(TSeite seite) {
+    switch (seite) {
+    case TSeite::Oben:
+        return QStringLiteral("SBmatObenClick");
+    case TSeite::Unten:
+        return QStringLiteral("SBmatUntenClick");
+    case TSeite::Links:
+        return QStringLiteral("SBmatLinksClick");
+    case TSeite::Rechts:
+        break;
+    }
+    return QStringLiteral("SBmatRechtsClick");
+}
+
+} // namespace
+
+void Tfeinzel::Fehler(const QString& handler) {
+    TDialogSeam::ShowMessage(handler, QStringLiteral("Fehler in Tfeinzel.") + handler,
+                             TMessageKind::Error);
+}
+
+// A frame side --------------------------------------------------------------------------------
+
+void Tfeinzel::SBmatClick(TSeite seite) {
+    TElement* element = Element();
+    if (element == nullptr || !SeiteBearbeiten) {
+        return;
+    }
+    try {
+        if (SeiteBearbeiten(*FDatensatz, *element, Randposition(seite), FZeile, FSpalte) !=
+            TModalResult::OK) {
+            return;
+        }
+        FGeaendert = true;
+        // Only this side comes from the record again: what was typed on the others stays.
+        const TRahmen& rahmen = element->Rahmen;
+        TSeitenFelder& f = Seite(seite);
+        f.txtMaterial->setText(rahmen.Bezeichnung[seite]);
+        f.uwert->SetValue(rahmen.UWerte[seite]);
+        f.breiteMM->SetValue(rahmen.Rahmenbreite[seite] * 1000.0);
+        BreiteFertig(seite);
+        PsiAusTabelle(seite);
+    } catch (const std::exception&) {
+        Fehler(HandlerName(seite));
+    }
+}
+
+// The infill -----------------------------------------------------------------------------------
+
+void Tfeinzel::SBfuellungClick() {
+    TElement* element = Element();
+    if (element == nullptr) {
+        return;
+    }
+    if (element->Sonderbauteil) {
+        if (FensterEinsetzen(FZeile, FSpalte)) {
+            FGeaendert = true;
+            Satztoform();
+        }
+        return;
+    }
+    try {
+        FuellungBearbeiten();
+    } catch (const std::exception&) {
+        Fehler(QStringLiteral("ShowFassGlas"));
+    }
+}
+
+void Tfeinzel::FuellungBearbeiten() {
+    TFassGlas& glas = FFassGlas;
+    const QString titel = glas.windowTitle();
+    glas.SetDatensatz(FDatensatz);
+    glas.SetAssistentSchritt(false);
+    glas.WholeInfillChange = false;
+    glas.lzeile = QString::number(FZeile);
+    glas.lspalte = QString::number(FSpalte);
+    glas.lblSonder = QStringLiteral("Fuellung");
+    glas.setWindowTitle(windowTitle());
+    const TModalResult ergebnis = TDialogSeam::ExecModal(glas);
+    glas.setWindowTitle(titel);
+    glas.lzeile = QStringLiteral("lzeile");
+    glas.lspalte = QStringLiteral("lspalte");
+    glas.lblSonder = QStringLiteral("lblSonder");
+    if (ergebnis != TModalResult::OK) {
+        return;
+    }
+    FGeaendert = true;
+    TElement* element = Element();
+    Efuellung->setText(element->Fuellung.Bezeichnung);
+    FNug->SetValue(element->Fuellung.UWert);
+    element->BildGenerieren(FDatensatz->Fenstertyp);
+    BildAnzeigen(*element);
+    SonderAnzeigen(*element);
+    if (glas.CBXmanuell()->isChecked() && FDatensatz->Fenstertyp == Komponentenmethode) {
+        CBabstandhalter->setCurrentIndex(CBabstandhalter->count() - 1);
+        PsiFarbe(true);
+        if (PaneelHinweis) {
+            PaneelHinweis();
+        }
+    }
+    CBabstandhalterChange();
+}
+
+// A window in the field ------------------------------------------------------------------------
+
+bool Tfeinzel::FensterEinsetzen(int i, int j) {
+    TElement* feld = FDatensatz != nullptr ? FDatensatz->GetElement(i, j) : nullptr;
+    if (feld == nullptr || !FensterKette) {
+        return false;
+    }
+    const double breite = feld->Rahmen.LaengeInnen.Oben;
+    const double hoehe = feld->Rahmen.LaengeInnen.Links;
+    double wert = 0.0;
+    try {
+        auto fenster = std::make_unique<TFassadenSatz>(*FDatensatz); // "Einstzfenster"
+        fenster->Fassade = false;
+        const TEinsetzenZustand zustand(FDatensatz->Fassade, FFassGlas, FFensterrahmen,
+                                        FFensterPsi);
+        TGlobalSettings& settings = GlobalSettings();
+        settings.InAssistant = true;
+        settings.InsertingWindow = true;
+        PsiTabellenLaden(false);
+        FFensterrahmen.GroesseGesperrt = true;
+        FFensterrahmen.NEa->SetValue(breite);
+        FFensterrahmen.NEb->SetValue(hoehe);
+        FFensterrahmen.NEa->SetInput(false);
+        FFensterrahmen.NEb->SetInput(false);
+        if (FensterKette(*fenster) == TModalResult::OK) {
+            fenster->Rechne();
+            // The window takes the whole opening: its Uw, frames and edges included, is the
+            // U-value of the field's infill.
+            wert = fenster->ErgebnisUwertGesamt;
+        }
+    } catch (const std::exception&) {
+        wert = 0.0;
+    }
+    if (!(wert > 0.0)) {
+        return false;
+    }
+    EinsatzelementSetzen(*feld, wert);
+    TFRmeldungPSIeinsatzelement hinweis(this);
+    TDialogSeam::ExecModal(hinweis);
+    return true;
+}
+
+void Tfeinzel::EinsatzelementSetzen(TElement& feld, double wert) {
+    feld.Fuellung.UWert = wert;
+    feld.Sonderbauteil = true;
+    for (TSeite seite : AlleSeiten) {
+        feld.Rahmen.PSIInnen[seite] = PsiEinsatzelement;
+    }
+    feld.Rahmen.Abstandshalter = 0;
+    feld.SonderOeffnung = QStringLiteral("ro");
+}
+
+} // namespace vitrano
