@@ -1,9 +1,8 @@
 #include "shell/FacadeChain.h"
 
-#include "l10n/FRStringResource.h"
+#include "shell/AssistantChain.h"
 
 #include <array>
-#include <exception>
 #include <optional>
 
 namespace vitrano {
@@ -98,59 +97,13 @@ struct TChainRun {
         return std::nullopt;
     }
 
-    TModalResult Show(TStep step) const {
-        try {
-            return DialogOf(step)(Satz);
-        } catch (const std::exception&) {
-            if (step == TStep::Infill) {
-                TDialogSeam::ShowMessage(QStringLiteral("strFehlerShowFassGlas"),
-                                         Msg(u"strFehlerShowFassGlas"), TMessageKind::Error);
-            }
-            return TModalResult::Abort;
-        }
-    }
-
-    // A step whose dialog the program does not have is passed in the direction of travel;
-    // travelling back past the first step turns forward again.
-    std::optional<TStep> Pass(TStep step, bool& forward) const {
-        std::optional<TStep> onward = forward ? Next(step) : Previous(step);
-        if (!onward && !forward) {
-            forward = true;
-            onward = Next(step);
-        }
-        return onward;
-    }
-
     TModalResult Run() const {
-        TStep step = TStep::Widths;
-        bool forward = true;
-        while (true) {
-            if (!DialogOf(step)) {
-                if (step == TStep::Editor) {
-                    return TModalResult::OK;
-                }
-                const std::optional<TStep> onward = Pass(step, forward);
-                if (!onward) {
-                    return TModalResult::OK;
-                }
-                step = *onward;
-                continue;
-            }
-            const TModalResult result = Show(step);
-            if (step == TStep::Editor) {
-                return result;
-            }
-            if (result == TModalResult::OK) {
-                step = *Next(step);
-                forward = true;
-            } else if (const std::optional<TStep> previous = Previous(step);
-                       result == TModalResult::Back && previous) {
-                step = *previous;
-                forward = false;
-            } else {
-                return TModalResult::Abort;
-            }
-        }
+        TAssistantRoute<TStep> route{TStep::Widths, TStep::Editor, TStep::Infill, {}, {}, {}};
+        route.DialogOf = [this](TStep step) -> const TAssistantStep& { return DialogOf(step); };
+        route.Next = [this](TStep step) { return Next(step); };
+        route.Previous = [this](TStep step) { return Previous(step); };
+        route.EditorResultEndsChain = true;
+        return RunAssistantRoute(Satz, route);
     }
 };
 

@@ -1,8 +1,7 @@
 #include "shell/WindowChain.h"
 
-#include "l10n/FRStringResource.h"
+#include "shell/AssistantChain.h"
 
-#include <exception>
 #include <optional>
 
 namespace vitrano {
@@ -68,58 +67,12 @@ struct TChainRun {
         return std::nullopt;
     }
 
-    TModalResult Show(TStep step) const {
-        try {
-            return DialogOf(step)(Satz);
-        } catch (const std::exception&) {
-            if (step == TStep::Infill) {
-                TDialogSeam::ShowMessage(QStringLiteral("strFehlerShowFassGlas"),
-                                         Msg(u"strFehlerShowFassGlas"), TMessageKind::Error);
-            }
-            return TModalResult::Abort;
-        }
-    }
-
     TModalResult Run() const {
-        TStep step = TStep::Frame;
-        bool forward = true;
-        while (true) {
-            if (!DialogOf(step)) {
-                // A dialog the program does not have is passed in the direction of travel;
-                // travelling back past the first step turns forward again.
-                if (step == TStep::Editor) {
-                    return TModalResult::OK;
-                }
-                std::optional<TStep> onward = forward ? Next(step) : Previous(step);
-                if (!onward && forward) {
-                    return TModalResult::OK;
-                }
-                if (!onward) {
-                    forward = true;
-                    onward = Next(step);
-                }
-                step = *onward;
-                continue;
-            }
-            const TModalResult result = Show(step);
-            if (step == TStep::Editor) {
-                return TModalResult::OK;
-            }
-            if (result == TModalResult::OK) {
-                const std::optional<TStep> next = Next(step);
-                if (!next) {
-                    return TModalResult::OK;
-                }
-                step = *next;
-                forward = true;
-            } else if (const std::optional<TStep> previous = Previous(step);
-                       result == TModalResult::Back && previous) {
-                step = *previous;
-                forward = false;
-            } else {
-                return TModalResult::Abort;
-            }
-        }
+        TAssistantRoute<TStep> route{TStep::Frame, TStep::Editor, TStep::Infill, {}, {}, {}};
+        route.DialogOf = [this](TStep step) -> const TAssistantStep& { return DialogOf(step); };
+        route.Next = [this](TStep step) { return Next(step); };
+        route.Previous = [this](TStep step) { return Previous(step); };
+        return RunAssistantRoute(Satz, route);
     }
 };
 
