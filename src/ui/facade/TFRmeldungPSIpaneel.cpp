@@ -2,6 +2,7 @@
 
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/HintLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,31 +25,21 @@ TFRmeldungPSIpaneel::TFRmeldungPSIpaneel(QWidget* parent)
                         .pixmap(groesse, groesse));
     bild->setAccessibleName(QStringLiteral("Hinweis"));
 
-    auto* texte = new QVBoxLayout;
-    int nummer = 1;
-    for (const QString& text :
-         {QStringLiteral("Bei manueller Eingabe einer Füllung oder Verglasung, muß zusätzlich ein "
-                         "Psi Wert für die Konstruktion eingegeben werden."),
-          QStringLiteral("Sie können eigene Werte gem. EN 13947/EN 10077-2 für "
-                         "Füllungen/Verglasungen eingeben, oder tabellierte Werte z.B. für "
-                         "Paneelfüllungen aus EN 13947, Anhang B, Tab. B5 einsetzen.")}) {
-        auto* label = new QLabel(text, this);
-        label->setObjectName(QStringLiteral("Label%1").arg(nummer++));
-        label->setWordWrap(true);
-        label->setMinimumWidth(420);
-        texte->addWidget(label);
-    }
-    texte->addStretch();
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(bild, 0, Qt::AlignTop);
-    oben->addLayout(texte, 1);
+    QHBoxLayout* oben = HintTexts(
+        this, bild,
+        QStringList{
+            QStringLiteral(
+                "Bei manueller Eingabe einer Füllung oder Verglasung, muß zusätzlich ein "
+                "Psi Wert für die Konstruktion eingegeben werden."),
+            QStringLiteral("Sie können eigene Werte gem. EN 13947/EN 10077-2 für "
+                           "Füllungen/Verglasungen eingeben, oder tabellierte Werte z.B. für "
+                           "Paneelfüllungen aus EN 13947, Anhang B, Tab. B5 einsetzen.")},
+        420);
 
     auto* bok = new QPushButton(QStringLiteral("&OK"), this);
     bok->setObjectName(QStringLiteral("Bok"));
     bok->setDefault(true);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(bok);
+    QHBoxLayout* knoepfe = HintButtons({bok});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben, 1);

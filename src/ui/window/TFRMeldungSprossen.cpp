@@ -4,9 +4,9 @@
 #include "ui/common/ClickablePicture.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/HintLayout.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,34 +21,22 @@ TFRMeldungSprossen::TFRMeldungSprossen(QWidget* parent)
     Image1->setAccessibleName(QStringLiteral("Hinweis"));
     Image1->LoadPicture(GlobalSettings().PictureFolder + QStringLiteral("hinweis.jpg"));
 
-    auto* texte = new QVBoxLayout;
-    int nummer = 1;
-    for (const QString& text :
-         {QStringLiteral("Die im Programm hinterlegten Psi Werte für innenliegende Sprossen "
-                         "gelten für Verglasungen mit einem Ug-Wert von 0,9 bis 1,8 W/m2K."),
-          QStringLiteral(
-              "Die von Ihnen eingegebenen Werte liegen nicht in diesem Gültigkeitsbereich."),
-          QStringLiteral("Bitte prüfen Sie die Eingabe ")}) {
-        auto* label = new QLabel(text, this);
-        label->setObjectName(QStringLiteral("Label%1").arg(nummer++));
-        label->setWordWrap(true);
-        label->setMinimumWidth(380);
-        texte->addWidget(label);
-    }
-    texte->addStretch();
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(Image1, 0, Qt::AlignTop);
-    oben->addLayout(texte, 1);
+    QHBoxLayout* oben = HintTexts(
+        this, Image1,
+        QStringList{
+            QStringLiteral("Die im Programm hinterlegten Psi Werte für innenliegende Sprossen "
+                           "gelten für Verglasungen mit einem Ug-Wert von 0,9 bis 1,8 W/m2K."),
+            QStringLiteral(
+                "Die von Ihnen eingegebenen Werte liegen nicht in diesem Gültigkeitsbereich."),
+            QStringLiteral("Bitte prüfen Sie die Eingabe ")},
+        380);
 
     auto* bweiter = new QPushButton(QStringLiteral("&Weiter ohne Änderung"), this);
     bweiter->setObjectName(QStringLiteral("Bweiter"));
     auto* bkorrigieren = new QPushButton(QStringLiteral("&Korrigieren"), this);
     bkorrigieren->setObjectName(QStringLiteral("Bkorrigieren"));
     bkorrigieren->setDefault(true);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(bweiter);
-    knoepfe->addWidget(bkorrigieren);
+    QHBoxLayout* knoepfe = HintButtons({bweiter, bkorrigieren});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben, 1);
