@@ -9,7 +9,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils shared-mime-info
+    desktop-file-utils shared-mime-info poppler-utils
 )
 
 install_missing() {
