@@ -7,8 +7,10 @@
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
 #include "core/UserMessages.h"
+#include "rating/EnergyRating.h"
 #include "refdata/PsiTabellenLaden.h"
 #include "refdata/Satzdaten.h"
+#include "reports/RatingScale.h"
 #include "reports/Report.h"
 
 #include <QLocale>
@@ -87,6 +89,9 @@ int ReportCommand(const QStringList& givenArguments, TStreams streams) {
     TReport report(satz, std::move(context));
     TReportPictures pictures;
     pictures.ShowLogo = EditionData(GlobalSettings().Edition).ShowsPartnerLogos;
+    if (satz.IsEnergyRating()) {
+        pictures.RatingScale = RatingScalePicture(RatingIndexOf(satz));
+    }
     const QString& output = arguments[1];
     if (const TFileResult prepared = report.Prepare(GlobalSettings().ProgramFolder, pictures);
         !prepared.Ok()) {

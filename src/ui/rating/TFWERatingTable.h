@@ -27,7 +27,8 @@ public:
     // Grid row of the marked band, -1 when nothing is marked.
     int Zeile() const { return FZeile; }
 
-    // A picture of the whole table for the report.
+    // A picture of the whole scale for the report, drawn as the report draws it without the
+    // editor.
     QImage GetImage() const;
 
     TStringGrid* Tabelle() const { return jvsgTabelle; }

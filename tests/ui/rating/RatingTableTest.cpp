@@ -1,6 +1,7 @@
 #include "common/WorkedRatingWindow.h"
 #include "core/FassadenSatz.h"
 #include "files/NumberFormat.h"
+#include "reports/RatingScale.h"
 #include "ui/common/StringGrid.h"
 #include "ui/rating/TFWERatingTable.h"
 #include "ui/rating/TFrameWERDetails.h"
@@ -88,24 +89,28 @@ TEST(RatingTable, HalfAnIndexBelowABandEdgeFallsIntoTheNextBand) {
     EXPECT_EQ(tabelle.Tabelle()->Cell(4, 6), "C");
 }
 
-TEST(RatingTable, ImageShowsTheWholeTableWithItsColours) {
+// The report prints the scale as a picture drawn without the widget, so the command line draws
+// the same one; the bands keep their colours and the marked row carries the index.
+TEST(RatingTable, ImageShowsTheWholeScaleWithItsColours) {
     TFWERatingTable tabelle;
     tabelle.SetRatingIndex(-15);
     const QImage bild = tabelle.GetImage();
-    const TStringGrid& grid = *tabelle.Tabelle();
     ASSERT_FALSE(bild.isNull());
-    EXPECT_EQ(bild.size() / bild.devicePixelRatio(), grid.size());
-    const int rand = grid.frameWidth();
-    const auto farbe = [&](int zeile, int spalte) {
-        const QRect zelle = grid.visualItemRect(grid.item(zeile, spalte));
-        const double dpr = bild.devicePixelRatio();
-        return bild.pixelColor(static_cast<int>((zelle.left() + rand + 3) * dpr),
-                               static_cast<int>((zelle.top() + rand + 3) * dpr));
-    };
-    EXPECT_EQ(farbe(2, 0), QColor(0, 128, 0));
-    EXPECT_EQ(farbe(4, 0), QColor(0, 255, 0));
-    EXPECT_EQ(farbe(4, 2), QColor(153, 204, 255));
-    EXPECT_EQ(farbe(8, 4), QColor(153, 51, 0));
+    EXPECT_EQ(bild, RatingScalePicture(-15));
+    const int zeilenhoehe = (bild.height() - 1) / RatingScaleRows;
+    const auto links = [&](int zeile) { return bild.pixelColor(3, zeile * zeilenhoehe + 3); };
+    EXPECT_EQ(links(2), QColor(0, 128, 0));
+    EXPECT_EQ(links(4), QColor(0, 255, 0));
+    EXPECT_EQ(links(8), QColor(153, 51, 0));
+    bool hellblau = false;
+    for (int x = 0; x < bild.width(); ++x) {
+        hellblau = hellblau || bild.pixelColor(x, 4 * zeilenhoehe + 3) == QColor(153, 204, 255);
+    }
+    EXPECT_TRUE(hellblau);
+    const QStringList markiert = {RatingScaleText(4, 1, -15), RatingScaleText(4, 2, -15),
+                                  RatingScaleText(4, 3, -15), RatingScaleText(4, 6, -15)};
+    EXPECT_EQ(markiert, (QStringList{"<--", "-15", "-->", "C"}));
+    EXPECT_EQ(RatingScaleText(3, 2, -15), QString());
 }
 
 TEST(RatingDetails, WorkedExampleShowsTheResultsInTheirFormats) {
