@@ -40,6 +40,24 @@ protected:
         return QString::fromLatin1(text).replace(u'.', QLocale().decimalPoint());
     }
 
+    // A window of type 1, 1.23 m x 1.48 m, saved as a project; empty when it cannot be saved.
+    QString FensterProjekt() const {
+        const QString projekt = PathOf("fenster.xucw");
+        TFassadenSatz fenster;
+        fenster.SetFenstertyp(1);
+        fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
+        return SaveProjectFile(projekt, fenster).Ok() ? projekt : QString();
+    }
+
+    // The object names of the dialogs shown so far.
+    std::vector<std::string> Gezeigt() const {
+        std::vector<std::string> shown;
+        for (const TShownDialog& dialog : Responder.ShownDialogs()) {
+            shown.push_back(dialog.ObjectName.toStdString());
+        }
+        return shown;
+    }
+
     // The next modal dialog is the comparison form; the action works in it, then "Zurück".
     void InDerForm(std::function<void(TFRWes&)> action) {
         Responder.QueueModalAction([action](QDialog& dialog) {
@@ -95,11 +113,8 @@ TEST_F(ComparisonShellTest, SaveAsWritesTheComparisonAndNamesItInTheCaption) {
 // Save writes the comparison under its own name; with a project file as the current file it
 // asks for a comparison name instead of writing the project there.
 TEST_F(ComparisonShellTest, SaveNeverWritesTheComparisonIntoAProjectFile) {
-    const QString projekt = PathOf("fenster.xucw");
-    TFassadenSatz fenster;
-    fenster.SetFenstertyp(1);
-    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
-    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    const QString projekt = FensterProjekt();
+    ASSERT_FALSE(projekt.isEmpty());
     Tfmain window;
     window.show();
     ChooseFile(projekt);
@@ -152,11 +167,8 @@ TEST_F(ComparisonShellTest, OpenInTheFormLoadsAComparisonFileAndShowsIt) {
 }
 
 TEST_F(ComparisonShellTest, APictureClickOpensTheEditorOnThatWindowAndGivesItBackAfterwards) {
-    const QString projekt = PathOf("fenster.xucw");
-    TFassadenSatz fenster;
-    fenster.SetFenstertyp(1);
-    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
-    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    const QString projekt = FensterProjekt();
+    ASSERT_FALSE(projekt.isEmpty());
     Tfmain window;
     window.show();
     window.lblNewClick();
@@ -172,19 +184,12 @@ TEST_F(ComparisonShellTest, APictureClickOpensTheEditorOnThatWindowAndGivesItBac
     window.sbWESClick();
     EXPECT_EQ(imEditor, &window.WESDatei().Fenster2);
     EXPECT_EQ(window.Editor().Datensatz(), editorVorher);
-    std::vector<std::string> shown;
-    for (const TShownDialog& dialog : Responder.ShownDialogs()) {
-        shown.push_back(dialog.ObjectName.toStdString());
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"FRWes", "dlgopen", "frmEditor"}));
+    EXPECT_EQ(Gezeigt(), (std::vector<std::string>{"FRWes", "dlgopen", "frmEditor"}));
 }
 
 TEST_F(ComparisonShellTest, PrintingAWindowRunsTheEditorsPrintCommandOnIt) {
-    const QString projekt = PathOf("fenster.xucw");
-    TFassadenSatz fenster;
-    fenster.SetFenstertyp(1);
-    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
-    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    const QString projekt = FensterProjekt();
+    ASSERT_FALSE(projekt.isEmpty());
     Tfmain window;
     window.show();
     window.lblNewClick();
@@ -199,11 +204,7 @@ TEST_F(ComparisonShellTest, PrintingAWindowRunsTheEditorsPrintCommandOnIt) {
     });
     window.sbWESClick();
     EXPECT_EQ(gedruckt, &window.WESDatei().Fenster1);
-    std::vector<std::string> shown;
-    for (const TShownDialog& dialog : Responder.ShownDialogs()) {
-        shown.push_back(dialog.ObjectName.toStdString());
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"FRWes", "dlgopen", "FRprePrintOptions"}));
+    EXPECT_EQ(Gezeigt(), (std::vector<std::string>{"FRWes", "dlgopen", "FRprePrintOptions"}));
     EXPECT_TRUE(Responder.Unexpected().empty());
 }
 
