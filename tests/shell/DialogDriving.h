@@ -6,8 +6,11 @@
 #include "ui/common/ScriptedDialogResponder.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vitrano::test {
 
@@ -56,6 +59,26 @@ inline void QueueManualInfill(TScriptedDialogResponder& responder, const QString
         Type(dialog, "fneGWert", gWert);
         Press(dialog, "Bok");
     });
+}
+
+// The identifiers of the messages shown so far.
+inline QStringList MessageIds(const TScriptedDialogResponder& responder) {
+    QStringList ids;
+    for (const TMessageRequest& meldung : responder.Messages()) {
+        ids << meldung.Identifier;
+    }
+    return ids;
+}
+
+// The classes of the dialogs shown so far, without the namespace "vitrano::".
+inline std::vector<std::string> ShownClasses(const TScriptedDialogResponder& responder) {
+    const QString prefix = QStringLiteral("vitrano::");
+    std::vector<std::string> shown;
+    for (const TShownDialog& dialog : responder.ShownDialogs()) {
+        const QString& name = dialog.ClassName;
+        shown.push_back((name.startsWith(prefix) ? name.mid(prefix.size()) : name).toStdString());
+    }
+    return shown;
 }
 
 } // namespace vitrano::test

@@ -72,15 +72,8 @@ protected:
 
     static void ExpectShown(const TScriptedDialogResponder& responder,
                             const std::vector<const char*>& classes) {
-        std::vector<std::string> shown;
-        for (const TShownDialog& dialog : responder.ShownDialogs()) {
-            shown.push_back(dialog.ClassName.toStdString());
-        }
-        std::vector<std::string> expected;
-        for (const char* name : classes) {
-            expected.push_back(std::string("vitrano::") + name);
-        }
-        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(test::ShownClasses(responder),
+                  std::vector<std::string>(classes.begin(), classes.end()));
     }
 };
 

@@ -90,13 +90,7 @@ protected:
         editor.MenuAction(TEditorCommand::EinsatzelementHinzufuegen)->trigger();
     }
 
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> shown;
-        for (const TShownDialog& dialog : Responder.ShownDialogs()) {
-            shown.push_back(dialog.ClassName.section(QStringLiteral("::"), 1).toStdString());
-        }
-        return shown;
-    }
+    std::vector<std::string> Shown() const { return test::ShownClasses(Responder); }
 
     // The program and the window dialogs as they were before the insertion.
     static void ExpectStateRestored(Tfmain& window, const QStringList& fassadenProfile) {

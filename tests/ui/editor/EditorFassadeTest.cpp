@@ -3,6 +3,7 @@
 
 #include "EditorFixture.h"
 #include "refdata/PsiTabellenLaden.h"
+#include "shell/DialogDriving.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/facade/Tfasspsi.h"
 
@@ -56,13 +57,7 @@ protected:
         Tippe(dialog, "psiAbstandI", innen);
         Ok(dialog);
     }
-    QStringList Meldungen() const {
-        QStringList ids;
-        for (const TMessageRequest& meldung : Responder.Messages()) {
-            ids << meldung.Identifier;
-        }
-        return ids;
-    }
+    QStringList Meldungen() const { return test::MessageIds(Responder); }
 };
 
 TEST_F(EditorFassadeTest, MarkedSpacersNeedAMarkedFieldAndTakeNoCopyWithout) {

@@ -3,6 +3,7 @@
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
 #include "refdata/Satzdaten.h"
+#include "shell/DialogDriving.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ScriptedDialogResponder.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
@@ -117,13 +118,7 @@ protected:
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rechteck.center());
     }
     void KlickeOk() { QTest::mouseClick(Feld<QPushButton>("Bok"), Qt::LeftButton); }
-    QStringList Meldungen() const {
-        QStringList ids;
-        for (const TMessageRequest& meldung : FResponder.Messages()) {
-            ids << meldung.Identifier;
-        }
-        return ids;
-    }
+    QStringList Meldungen() const { return test::MessageIds(FResponder); }
 
     TScriptedDialogResponder FResponder;
     TScopedDialogResponder FScope{FResponder};
