@@ -49,6 +49,15 @@ inline void Press(QDialog& dialog, const char* name) {
     Press(Part(dialog, name));
 }
 
+// The window frame step answered with manual wooden frames of 100 mm, Uf 1.3.
+inline void AnswerManualFrame(QDialog& dialog) {
+    Press(dialog, "cbxManuell");
+    Type(dialog, "rUWertA", QStringLiteral("1,3"));
+    Type(dialog, "rBreiteAmm", QStringLiteral("100"));
+    Type(dialog, "EmaterialA", QStringLiteral("Holz"));
+    Press(dialog, "Bok");
+}
+
 // The infill step answered with a manual glass "Isolierglas", Ug 1.1 and the given g-value.
 inline void QueueManualInfill(TScriptedDialogResponder& responder, const QString& gWert) {
     responder.QueueModalAction([gWert](QDialog& dialog) {

@@ -35,11 +35,7 @@ protected:
     void ManualFrame() {
         Responder.QueueModalAction([](QDialog& dialog) {
             Activate(dialog);
-            Press(dialog, "cbxManuell");
-            Type(dialog, "rUWertA", QStringLiteral("1,3"));
-            Type(dialog, "rBreiteAmm", QStringLiteral("100"));
-            Type(dialog, "EmaterialA", QStringLiteral("Holz"));
-            Press(dialog, "Bok");
+            test::AnswerManualFrame(dialog);
         });
     }
 

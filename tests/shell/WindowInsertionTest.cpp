@@ -59,11 +59,7 @@ protected:
             EXPECT_DOUBLE_EQ(b->Value(), 2.0);
             EXPECT_FALSE(a->IsInput());
             EXPECT_FALSE(b->IsInput());
-            Press(dialog, "cbxManuell");
-            Type(dialog, "rUWertA", QStringLiteral("1,3"));
-            Type(dialog, "rBreiteAmm", QStringLiteral("100"));
-            Type(dialog, "EmaterialA", QStringLiteral("Holz"));
-            Press(dialog, "Bok");
+            test::AnswerManualFrame(dialog);
         });
     }
 
