@@ -3,6 +3,7 @@
 // commands write them and name them in the caption.
 
 #include "ShellFixture.h"
+#include "common/WorkedComparison.h"
 #include "core/WESDatensatz.h"
 #include "files/ComparisonFile.h"
 #include "files/ProjectFile.h"
@@ -24,18 +25,6 @@ namespace {
 
 class ComparisonShellTest : public test::ShellTest {
 protected:
-    // The worked example: 1.5 m² at 1.3 against 1.5 m² at 2.8 W/m²K, both entered by hand.
-    static TWESDatensatz Beispiel() {
-        TWESDatensatz satz;
-        satz.UWertManuell1 = satz.FlaecheManuell1 = true;
-        satz.UWert1 = 1.3;
-        satz.FLaeche1 = 1.5;
-        satz.UWertManuell2 = satz.FlaecheManuell2 = true;
-        satz.UWert2 = 2.8;
-        satz.FLaeche2 = 1.5;
-        return satz;
-    }
-
     static QString Zahl(const char* text) {
         return QString::fromLatin1(text).replace(u'.', QLocale().decimalPoint());
     }
@@ -70,7 +59,7 @@ protected:
 
 TEST_F(ComparisonShellTest, AComparisonFileOpenedInTheMainWindowIsShownByItsButton) {
     const QString path = PathOf("vergleich.xwes");
-    ASSERT_TRUE(SaveComparisonFile(path, Beispiel()).Ok());
+    ASSERT_TRUE(SaveComparisonFile(path, test::WorkedComparison()).Ok());
     Tfmain window;
     window.show();
     ChooseFile(path);
@@ -145,7 +134,7 @@ TEST_F(ComparisonShellTest, SaveNeverWritesTheComparisonIntoAProjectFile) {
 
 TEST_F(ComparisonShellTest, OpenInTheFormLoadsAComparisonFileAndShowsIt) {
     const QString path = PathOf("beispiel.xwes");
-    ASSERT_TRUE(SaveComparisonFile(path, Beispiel()).Ok());
+    ASSERT_TRUE(SaveComparisonFile(path, test::WorkedComparison()).Ok());
     Tfmain window;
     window.show();
     window.lblNewClick();
