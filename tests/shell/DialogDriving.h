@@ -58,15 +58,21 @@ inline void AnswerManualFrame(QDialog& dialog) {
     Press(dialog, "Bok");
 }
 
+// The infill dialog answered with a manual product as typed.
+inline void AnswerManualInfill(QDialog& dialog, const QString& produkt, const QString& ug,
+                               const QString& gWert) {
+    Activate(dialog);
+    Press(dialog, "CBXmanuell");
+    Type(dialog, "Eprodukt", produkt);
+    Type(dialog, "FNug", ug);
+    Type(dialog, "fneGWert", gWert);
+    Press(dialog, "Bok");
+}
+
 // The infill step answered with a manual glass "Isolierglas", Ug 1.1 and the given g-value.
 inline void QueueManualInfill(TScriptedDialogResponder& responder, const QString& gWert) {
     responder.QueueModalAction([gWert](QDialog& dialog) {
-        Activate(dialog);
-        Press(dialog, "CBXmanuell");
-        Type(dialog, "Eprodukt", QStringLiteral("Isolierglas"));
-        Type(dialog, "FNug", QStringLiteral("1,1"));
-        Type(dialog, "fneGWert", gWert);
-        Press(dialog, "Bok");
+        AnswerManualInfill(dialog, QStringLiteral("Isolierglas"), QStringLiteral("1,1"), gWert);
     });
 }
 
