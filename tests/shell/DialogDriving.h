@@ -35,6 +35,13 @@ inline void Type(QWidget* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Tab);
 }
 
+// For a field whose window may not be active yet: it is made active first.
+inline void TypeInItsWindow(QWidget* field, const QString& text) {
+    field->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    Type(field, text);
+}
+
 inline void Type(QDialog& dialog, const char* name, const QString& text) {
     Type(Part(dialog, name), text);
 }
