@@ -49,6 +49,16 @@ protected:
         satz.Rechne();
     }
 
+    // The main window shown on the two-field facade with the facade tables loaded and no
+    // assistant running; the facade's frame names are kept to compare afterwards.
+    static void ZeigeFassade(Tfmain& window, QStringList& fassadenProfile) {
+        window.show();
+        FassadeMitZweiFeldern(window.FDatei);
+        ASSERT_TRUE(PsiTabellenLaden(true));
+        fassadenProfile = Satzdaten().Namen(TPsiTabelle::Rahmen);
+        GlobalSettings().InAssistant = false;
+    }
+
     // The frame step, preset and locked to the opening: manual wooden frames of 100 mm, Uf 1.3.
     void FrameOfTheOpening() {
         Responder.QueueModalAction([](QDialog& dialog) {
@@ -105,11 +115,8 @@ protected:
 
 TEST_F(WindowInsertion, TheWindowsUwBecomesTheFieldsInfillAndTheFormShowsTheSpecialElement) {
     Tfmain window;
-    window.show();
-    FassadeMitZweiFeldern(window.FDatei);
-    ASSERT_TRUE(PsiTabellenLaden(true));
-    const QStringList fassadenProfile = Satzdaten().Namen(TPsiTabelle::Rahmen);
-    GlobalSettings().InAssistant = false;
+    QStringList fassadenProfile;
+    ASSERT_NO_FATAL_FAILURE(ZeigeFassade(window, fassadenProfile));
     FrameOfTheOpening();
     Infill();
     Spacer();
@@ -150,11 +157,8 @@ TEST_F(WindowInsertion, CancelAtAnyStepLeavesTheFieldAndTheDialogsAsBefore) {
     for (const int abgebrochen : {0, 1, 2}) {
         SCOPED_TRACE(abgebrochen);
         Tfmain window;
-        window.show();
-        FassadeMitZweiFeldern(window.FDatei);
-        ASSERT_TRUE(PsiTabellenLaden(true));
-        const QStringList fassadenProfile = Satzdaten().Namen(TPsiTabelle::Rahmen);
-        GlobalSettings().InAssistant = false;
+        QStringList fassadenProfile;
+        ASSERT_NO_FATAL_FAILURE(ZeigeFassade(window, fassadenProfile));
         TFassadenSatz vorher = window.FDatei;
         const char* knopf[]{"Babort", "Babort", "Babort"};
         if (abgebrochen > 0) {
