@@ -3,6 +3,7 @@
 
 #include "../common/FileBytes.h"
 #include "../common/FullDisk.h"
+#include "../common/WorkedComparison.h"
 #include "../files/LegacyFileBuilder.h"
 #include "core/WESDatensatz.h"
 #include "files/ComparisonFile.h"
@@ -91,11 +92,7 @@ TEST(CliCalc, NumbersReadBackToTheSameDouble) {
 TEST(CliCalc, ComparisonPrintsTheFiveDifferences) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Vergleich.XWES"));
-    TWESDatensatz satz;
-    satz.UWertManuell1 = satz.UWertManuell2 = satz.FlaecheManuell1 = satz.FlaecheManuell2 = true;
-    satz.UWert1 = 1.3;
-    satz.UWert2 = 2.8;
-    satz.FLaeche1 = satz.FLaeche2 = 1.5;
+    const TWESDatensatz satz = test::WorkedComparison();
     ASSERT_TRUE(SaveComparisonFile(path, satz).Ok());
     const CliRun run = RunCli({QStringLiteral("calc"), path});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -454,20 +451,9 @@ std::optional<PdfText> ReadPdfText(const QString& pdf) {
     return PdfText{raw.simplified().replace(u',', u'.'), static_cast<int>(raw.count(u'\f'))};
 }
 
-TWESDatensatz WorkedComparison() {
-    TWESDatensatz satz;
-    satz.UWertManuell1 = satz.FlaecheManuell1 = true;
-    satz.UWert1 = 1.3;
-    satz.FLaeche1 = 1.5;
-    satz.UWertManuell2 = satz.FlaecheManuell2 = true;
-    satz.UWert2 = 2.8;
-    satz.FLaeche2 = 1.5;
-    return satz;
-}
-
 TEST(CliReport, ComparisonSheetShowsBothWindowsTheHeatingPeriodAndTheResultsOnOnePage) {
     QTemporaryDir folder;
-    TWESDatensatz satz = WorkedComparison();
+    TWESDatensatz satz = test::WorkedComparison();
     ASSERT_TRUE(LoadProjectFile(SmallWindow, satz.Fenster1).Ok());
     satz.UWertManuell1 = satz.FlaecheManuell1 = false;
     satz.AnzahlFenster1 = 3;
@@ -518,7 +504,7 @@ TEST(CliReport, ComparisonSheetOfTheWorkedExampleAndWithoutOilValuesAfterADivisi
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TWESDatensatz satz = WorkedComparison();
+        TWESDatensatz satz = test::WorkedComparison();
         satz.Wirkungsgrad = c.Wirkungsgrad;
         const QString comparison = folder.filePath(QStringLiteral("beispiel.xwes"));
         ASSERT_TRUE(SaveComparisonFile(comparison, satz).Ok());
@@ -543,7 +529,7 @@ TEST(CliReport, ComparisonSheetOfTheWorkedExampleAndWithoutOilValuesAfterADivisi
 TEST(CliReport, ComparisonSheetFailuresExitWithOneLineAndLeaveNothingBehind) {
     QTemporaryDir folder;
     const QString comparison = folder.filePath(QStringLiteral("beispiel.xwes"));
-    ASSERT_TRUE(SaveComparisonFile(comparison, WorkedComparison()).Ok());
+    ASSERT_TRUE(SaveComparisonFile(comparison, test::WorkedComparison()).Ok());
     const QString damaged = folder.filePath(QStringLiteral("kaputt.xwes"));
     test::WriteFileBytes(damaged, "<?xml version");
     struct TCase {

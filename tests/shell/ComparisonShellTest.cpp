@@ -3,6 +3,7 @@
 // commands write them and name them in the caption.
 
 #include "ShellFixture.h"
+#include "common/WorkedComparison.h"
 #include "core/WESDatensatz.h"
 #include "files/ComparisonFile.h"
 #include "files/ProjectFile.h"
@@ -24,20 +25,26 @@ namespace {
 
 class ComparisonShellTest : public test::ShellTest {
 protected:
-    // The worked example: 1.5 m² at 1.3 against 1.5 m² at 2.8 W/m²K, both entered by hand.
-    static TWESDatensatz Beispiel() {
-        TWESDatensatz satz;
-        satz.UWertManuell1 = satz.FlaecheManuell1 = true;
-        satz.UWert1 = 1.3;
-        satz.FLaeche1 = 1.5;
-        satz.UWertManuell2 = satz.FlaecheManuell2 = true;
-        satz.UWert2 = 2.8;
-        satz.FLaeche2 = 1.5;
-        return satz;
-    }
-
     static QString Zahl(const char* text) {
         return QString::fromLatin1(text).replace(u'.', QLocale().decimalPoint());
+    }
+
+    // A window of type 1, 1.23 m x 1.48 m, saved as a project; empty when it cannot be saved.
+    QString FensterProjekt() const {
+        const QString projekt = PathOf("fenster.xucw");
+        TFassadenSatz fenster;
+        fenster.SetFenstertyp(1);
+        fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
+        return SaveProjectFile(projekt, fenster).Ok() ? projekt : QString();
+    }
+
+    // The object names of the dialogs shown so far.
+    std::vector<std::string> Gezeigt() const {
+        std::vector<std::string> shown;
+        for (const TShownDialog& dialog : Responder.ShownDialogs()) {
+            shown.push_back(dialog.ObjectName.toStdString());
+        }
+        return shown;
     }
 
     // The next modal dialog is the comparison form; the action works in it, then "Zurück".
@@ -52,7 +59,7 @@ protected:
 
 TEST_F(ComparisonShellTest, AComparisonFileOpenedInTheMainWindowIsShownByItsButton) {
     const QString path = PathOf("vergleich.xwes");
-    ASSERT_TRUE(SaveComparisonFile(path, Beispiel()).Ok());
+    ASSERT_TRUE(SaveComparisonFile(path, test::WorkedComparison()).Ok());
     Tfmain window;
     window.show();
     ChooseFile(path);
@@ -95,11 +102,8 @@ TEST_F(ComparisonShellTest, SaveAsWritesTheComparisonAndNamesItInTheCaption) {
 // Save writes the comparison under its own name; with a project file as the current file it
 // asks for a comparison name instead of writing the project there.
 TEST_F(ComparisonShellTest, SaveNeverWritesTheComparisonIntoAProjectFile) {
-    const QString projekt = PathOf("fenster.xucw");
-    TFassadenSatz fenster;
-    fenster.SetFenstertyp(1);
-    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
-    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    const QString projekt = FensterProjekt();
+    ASSERT_FALSE(projekt.isEmpty());
     Tfmain window;
     window.show();
     ChooseFile(projekt);
@@ -130,7 +134,7 @@ TEST_F(ComparisonShellTest, SaveNeverWritesTheComparisonIntoAProjectFile) {
 
 TEST_F(ComparisonShellTest, OpenInTheFormLoadsAComparisonFileAndShowsIt) {
     const QString path = PathOf("beispiel.xwes");
-    ASSERT_TRUE(SaveComparisonFile(path, Beispiel()).Ok());
+    ASSERT_TRUE(SaveComparisonFile(path, test::WorkedComparison()).Ok());
     Tfmain window;
     window.show();
     window.lblNewClick();
@@ -152,11 +156,8 @@ TEST_F(ComparisonShellTest, OpenInTheFormLoadsAComparisonFileAndShowsIt) {
 }
 
 TEST_F(ComparisonShellTest, APictureClickOpensTheEditorOnThatWindowAndGivesItBackAfterwards) {
-    const QString projekt = PathOf("fenster.xucw");
-    TFassadenSatz fenster;
-    fenster.SetFenstertyp(1);
-    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
-    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    const QString projekt = FensterProjekt();
+    ASSERT_FALSE(projekt.isEmpty());
     Tfmain window;
     window.show();
     window.lblNewClick();
@@ -172,19 +173,12 @@ TEST_F(ComparisonShellTest, APictureClickOpensTheEditorOnThatWindowAndGivesItBac
     window.sbWESClick();
     EXPECT_EQ(imEditor, &window.WESDatei().Fenster2);
     EXPECT_EQ(window.Editor().Datensatz(), editorVorher);
-    std::vector<std::string> shown;
-    for (const TShownDialog& dialog : Responder.ShownDialogs()) {
-        shown.push_back(dialog.ObjectName.toStdString());
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"FRWes", "dlgopen", "frmEditor"}));
+    EXPECT_EQ(Gezeigt(), (std::vector<std::string>{"FRWes", "dlgopen", "frmEditor"}));
 }
 
 TEST_F(ComparisonShellTest, PrintingAWindowRunsTheEditorsPrintCommandOnIt) {
-    const QString projekt = PathOf("fenster.xucw");
-    TFassadenSatz fenster;
-    fenster.SetFenstertyp(1);
-    fenster.SetzeFensterlaengen(1.23, 1.48, 0.0, 1);
-    ASSERT_TRUE(SaveProjectFile(projekt, fenster).Ok());
+    const QString projekt = FensterProjekt();
+    ASSERT_FALSE(projekt.isEmpty());
     Tfmain window;
     window.show();
     window.lblNewClick();
@@ -199,11 +193,7 @@ TEST_F(ComparisonShellTest, PrintingAWindowRunsTheEditorsPrintCommandOnIt) {
     });
     window.sbWESClick();
     EXPECT_EQ(gedruckt, &window.WESDatei().Fenster1);
-    std::vector<std::string> shown;
-    for (const TShownDialog& dialog : Responder.ShownDialogs()) {
-        shown.push_back(dialog.ObjectName.toStdString());
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"FRWes", "dlgopen", "FRprePrintOptions"}));
+    EXPECT_EQ(Gezeigt(), (std::vector<std::string>{"FRWes", "dlgopen", "FRprePrintOptions"}));
     EXPECT_TRUE(Responder.Unexpected().empty());
 }
 

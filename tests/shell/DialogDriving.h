@@ -6,8 +6,11 @@
 #include "ui/common/ScriptedDialogResponder.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vitrano::test {
 
@@ -32,6 +35,13 @@ inline void Type(QWidget* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Tab);
 }
 
+// For a field whose window may not be active yet: it is made active first.
+inline void TypeInItsWindow(QWidget* field, const QString& text) {
+    field->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    Type(field, text);
+}
+
 inline void Type(QDialog& dialog, const char* name, const QString& text) {
     Type(Part(dialog, name), text);
 }
@@ -46,16 +56,51 @@ inline void Press(QDialog& dialog, const char* name) {
     Press(Part(dialog, name));
 }
 
+// The window frame step answered with manual wooden frames of 100 mm, Uf 1.3.
+inline void AnswerManualFrame(QDialog& dialog) {
+    Press(dialog, "cbxManuell");
+    Type(dialog, "rUWertA", QStringLiteral("1,3"));
+    Type(dialog, "rBreiteAmm", QStringLiteral("100"));
+    Type(dialog, "EmaterialA", QStringLiteral("Holz"));
+    Press(dialog, "Bok");
+}
+
+// The infill dialog answered with a manual product as typed.
+inline void AnswerManualInfill(QDialog& dialog, const QString& produkt, const QString& ug,
+                               const QString& gWert) {
+    Activate(dialog);
+    Press(dialog, "CBXmanuell");
+    Type(dialog, "Eprodukt", produkt);
+    Type(dialog, "FNug", ug);
+    Type(dialog, "fneGWert", gWert);
+    Press(dialog, "Bok");
+}
+
 // The infill step answered with a manual glass "Isolierglas", Ug 1.1 and the given g-value.
 inline void QueueManualInfill(TScriptedDialogResponder& responder, const QString& gWert) {
     responder.QueueModalAction([gWert](QDialog& dialog) {
-        Activate(dialog);
-        Press(dialog, "CBXmanuell");
-        Type(dialog, "Eprodukt", QStringLiteral("Isolierglas"));
-        Type(dialog, "FNug", QStringLiteral("1,1"));
-        Type(dialog, "fneGWert", gWert);
-        Press(dialog, "Bok");
+        AnswerManualInfill(dialog, QStringLiteral("Isolierglas"), QStringLiteral("1,1"), gWert);
     });
+}
+
+// The identifiers of the messages shown so far.
+inline QStringList MessageIds(const TScriptedDialogResponder& responder) {
+    QStringList ids;
+    for (const TMessageRequest& meldung : responder.Messages()) {
+        ids << meldung.Identifier;
+    }
+    return ids;
+}
+
+// The classes of the dialogs shown so far, without the namespace "vitrano::".
+inline std::vector<std::string> ShownClasses(const TScriptedDialogResponder& responder) {
+    const QString prefix = QStringLiteral("vitrano::");
+    std::vector<std::string> shown;
+    for (const TShownDialog& dialog : responder.ShownDialogs()) {
+        const QString& name = dialog.ClassName;
+        shown.push_back((name.startsWith(prefix) ? name.mid(prefix.size()) : name).toStdString());
+    }
+    return shown;
 }
 
 } // namespace vitrano::test

@@ -108,13 +108,7 @@ protected:
         });
     }
 
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> shown;
-        for (const TShownDialog& dialog : Responder.ShownDialogs()) {
-            shown.push_back(dialog.ClassName.section(QStringLiteral("::"), 1).toStdString());
-        }
-        return shown;
-    }
+    std::vector<std::string> Shown() const { return test::ShownClasses(Responder); }
 
     static void ExpectProjectButtons(Tfmain& window) {
         for (const char* enabled : {"lblNew", "Beditor"}) {

@@ -30,6 +30,7 @@ using test::Activate;
 using test::Part;
 using test::Press;
 using test::ShellTest;
+using test::ShownClasses;
 using test::Type;
 
 class FacadeAssistantRun : public ShellTest {
@@ -51,14 +52,6 @@ protected:
         const QRect zelle = grid->visualItemRect(grid->item(0, TFassGlas::ColProdukt));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
         Press(dialog, "Bok");
-    }
-
-    static std::vector<std::string> Gezeigt(const TScriptedDialogResponder& responder) {
-        std::vector<std::string> shown;
-        for (const TShownDialog& dialog : responder.ShownDialogs()) {
-            shown.push_back(dialog.ClassName.mid(QStringLiteral("vitrano::").size()).toStdString());
-        }
-        return shown;
     }
 };
 
@@ -165,7 +158,7 @@ TEST_F(FacadeAssistantRun, ComponentFacadeFromCatalogueValuesReachesTheEditorWit
     });
     window.BassiClick();
 
-    EXPECT_EQ(Gezeigt(Responder),
+    EXPECT_EQ(ShownClasses(Responder),
               (std::vector<std::string>{"TFAssbreite", "TFassvertikal", "TFassvertikal",
                                         "TFRverschraubung", "TFassGlas", "Tfasspsi", "Tfasspsi",
                                         "TfrmEditor"}));

@@ -35,11 +35,7 @@ protected:
     void ManualFrame() {
         Responder.QueueModalAction([](QDialog& dialog) {
             Activate(dialog);
-            Press(dialog, "cbxManuell");
-            Type(dialog, "rUWertA", QStringLiteral("1,3"));
-            Type(dialog, "rBreiteAmm", QStringLiteral("100"));
-            Type(dialog, "EmaterialA", QStringLiteral("Holz"));
-            Press(dialog, "Bok");
+            test::AnswerManualFrame(dialog);
         });
     }
 
@@ -72,15 +68,8 @@ protected:
 
     static void ExpectShown(const TScriptedDialogResponder& responder,
                             const std::vector<const char*>& classes) {
-        std::vector<std::string> shown;
-        for (const TShownDialog& dialog : responder.ShownDialogs()) {
-            shown.push_back(dialog.ClassName.toStdString());
-        }
-        std::vector<std::string> expected;
-        for (const char* name : classes) {
-            expected.push_back(std::string("vitrano::") + name);
-        }
-        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(test::ShownClasses(responder),
+                  std::vector<std::string>(classes.begin(), classes.end()));
     }
 };
 

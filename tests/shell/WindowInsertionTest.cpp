@@ -49,6 +49,16 @@ protected:
         satz.Rechne();
     }
 
+    // The main window shown on the two-field facade with the facade tables loaded and no
+    // assistant running; the facade's frame names are kept to compare afterwards.
+    static void ZeigeFassade(Tfmain& window, QStringList& fassadenProfile) {
+        window.show();
+        FassadeMitZweiFeldern(window.FDatei);
+        ASSERT_TRUE(PsiTabellenLaden(true));
+        fassadenProfile = Satzdaten().Namen(TPsiTabelle::Rahmen);
+        GlobalSettings().InAssistant = false;
+    }
+
     // The frame step, preset and locked to the opening: manual wooden frames of 100 mm, Uf 1.3.
     void FrameOfTheOpening() {
         Responder.QueueModalAction([](QDialog& dialog) {
@@ -59,11 +69,7 @@ protected:
             EXPECT_DOUBLE_EQ(b->Value(), 2.0);
             EXPECT_FALSE(a->IsInput());
             EXPECT_FALSE(b->IsInput());
-            Press(dialog, "cbxManuell");
-            Type(dialog, "rUWertA", QStringLiteral("1,3"));
-            Type(dialog, "rBreiteAmm", QStringLiteral("100"));
-            Type(dialog, "EmaterialA", QStringLiteral("Holz"));
-            Press(dialog, "Bok");
+            test::AnswerManualFrame(dialog);
         });
     }
 
@@ -90,13 +96,7 @@ protected:
         editor.MenuAction(TEditorCommand::EinsatzelementHinzufuegen)->trigger();
     }
 
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> shown;
-        for (const TShownDialog& dialog : Responder.ShownDialogs()) {
-            shown.push_back(dialog.ClassName.section(QStringLiteral("::"), 1).toStdString());
-        }
-        return shown;
-    }
+    std::vector<std::string> Shown() const { return test::ShownClasses(Responder); }
 
     // The program and the window dialogs as they were before the insertion.
     static void ExpectStateRestored(Tfmain& window, const QStringList& fassadenProfile) {
@@ -115,11 +115,8 @@ protected:
 
 TEST_F(WindowInsertion, TheWindowsUwBecomesTheFieldsInfillAndTheFormShowsTheSpecialElement) {
     Tfmain window;
-    window.show();
-    FassadeMitZweiFeldern(window.FDatei);
-    ASSERT_TRUE(PsiTabellenLaden(true));
-    const QStringList fassadenProfile = Satzdaten().Namen(TPsiTabelle::Rahmen);
-    GlobalSettings().InAssistant = false;
+    QStringList fassadenProfile;
+    ASSERT_NO_FATAL_FAILURE(ZeigeFassade(window, fassadenProfile));
     FrameOfTheOpening();
     Infill();
     Spacer();
@@ -160,11 +157,8 @@ TEST_F(WindowInsertion, CancelAtAnyStepLeavesTheFieldAndTheDialogsAsBefore) {
     for (const int abgebrochen : {0, 1, 2}) {
         SCOPED_TRACE(abgebrochen);
         Tfmain window;
-        window.show();
-        FassadeMitZweiFeldern(window.FDatei);
-        ASSERT_TRUE(PsiTabellenLaden(true));
-        const QStringList fassadenProfile = Satzdaten().Namen(TPsiTabelle::Rahmen);
-        GlobalSettings().InAssistant = false;
+        QStringList fassadenProfile;
+        ASSERT_NO_FATAL_FAILURE(ZeigeFassade(window, fassadenProfile));
         TFassadenSatz vorher = window.FDatei;
         const char* knopf[]{"Babort", "Babort", "Babort"};
         if (abgebrochen > 0) {

@@ -1,11 +1,20 @@
 #include "ui/common/HintLayout.h"
 
+#include "core/GlobalSettings.h"
+#include "ui/common/ClickablePicture.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vitrano {
+
+void LoadHintPicture(TClickablePicture* picture) {
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setAccessibleName(QStringLiteral("Hinweis"));
+    picture->LoadPicture(GlobalSettings().PictureFolder + QStringLiteral("hinweis.jpg"));
+}
 
 QHBoxLayout* HintTexts(QWidget* dialog, QWidget* picture, const QStringList& texts,
                        int minimumWidth) {
@@ -32,6 +41,12 @@ QHBoxLayout* HintButtons(std::initializer_list<QPushButton*> buttons) {
         row->addWidget(button);
     }
     return row;
+}
+
+void HintDialogLayout(QWidget* dialog, QHBoxLayout* texts, QHBoxLayout* buttons) {
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(texts, 1);
+    layout->addLayout(buttons);
 }
 
 } // namespace vitrano

@@ -168,7 +168,7 @@ private:
     void AlleFuellungenClick();
     void MarkierteAbstandhalterClick();
     void AlleAbstandhalterClick();
-    // "Alle Pfosten" and "Alle Riegel" (TfrmEditorFacade.cpp): the profiles, or for method 300
+    // "Alle Pfosten" and "Alle Riegel" (TfrmEditorProfiles.cpp): the profiles, or for method 300
     // the joints.
     void AlleProfileClick(bool pfosten);
     void SprossenEntfernenClick();
@@ -182,8 +182,6 @@ private:
     void UebersichtClick();
     void FarbenClick();
     void ElementInfoZeigen(const TElement* element);
-    // The undo copy of a cancelled command becomes the record again (TfrmEditorElement.cpp).
-    void UndoSnapshotZurueckholen();
     void ChangeWindowFrames();
     void ChangeWindowGlass();
     void ChangeWindowSpacer();
@@ -195,7 +193,8 @@ private:
     void VereinigenClick();
     void VerschiebenClick();
     void GroesseAendernClick(TMarkierModus modus);
-    // The newest undo copy becomes the record again, for a change that stopped part-way.
+    // The newest undo copy becomes the record again, for a change that was cancelled or
+    // stopped part-way.
     void RestoreUndoSnapshot();
     TFRSpaltenbr& Spaltenbreite();
 
@@ -220,7 +219,7 @@ private:
     TFRsprossen& Sprossen();
     TFRverschraubung& Verschraubung();
 
-    // Facade spacers and joints (TfrmEditorFassade.cpp): the spacer dialog in the given mode
+    // Facade spacers and joints (TfrmEditorSpacers.cpp): the spacer dialog in the given mode
     // (1 mullions, 2 transoms, 3 marked fields, 4 all fields).
     void FassadenAbstandhalterAendern(int art);
     // The mullion or transom joints of a psi (TJ) facade.

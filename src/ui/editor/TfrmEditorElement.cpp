@@ -47,21 +47,6 @@ Tfeinzel& TfrmEditor::Einzel() {
     return *FEinzel;
 }
 
-void TfrmEditor::UndoSnapshotZurueckholen() {
-    if (FUndoStack.Count() == 0) {
-        return;
-    }
-    std::unique_ptr<TFassadenSatz> kopie = FUndoStack.Pop();
-    *FDatensatz = std::move(*kopie);
-    if (FRedoVorSchnappschuss) {
-        FRedoStack = std::move(*FRedoVorSchnappschuss);
-        FRedoVorSchnappschuss.reset();
-    }
-    TakeRecordAgain();
-    BrechnenstatusClick();
-    ApplyCommandStates();
-}
-
 void TfrmEditor::ElementBearbeitenClick() {
     const TElement* element = EinzigesMarkiertes();
     if (element == nullptr) {
@@ -81,7 +66,7 @@ void TfrmEditor::ElementBearbeitenClick() {
     }
     // The frame, infill and window editors of the form write into the record at once;
     // cancelling the form takes all of it back.
-    UndoSnapshotZurueckholen();
+    RestoreUndoSnapshot();
 }
 
 void TfrmEditor::EinsatzelementHinzufuegenClick() {

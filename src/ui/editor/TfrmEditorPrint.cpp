@@ -8,20 +8,16 @@
 #include "refdata/Satzdaten.h"
 #include "reports/Report.h"
 #include "ui/common/DialogSeam.h"
-#include "ui/common/FileDialogs.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/editor/ReportPreview.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/rating/TFWERatingTable.h"
 #include "ui/sidedialogs/TFRprePrintOptions.h"
 #include "ui/sidedialogs/TFRtauwasserCalculator.h"
 #include "ui/window/TFRverschraubung.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QToolBar>
 
 namespace vitrano {
 
@@ -76,29 +72,7 @@ void TfrmEditor::DruckenClick() {
                                  TMessageKind::Error);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("frxPreview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-            [&report](QPrinter* device) { report.Engine().Render(*device); });
-    if (auto* bar = preview.findChild<QToolBar*>()) {
-        QAction* pdf = bar->addAction(QStringLiteral("PDF"));
-        pdf->setObjectName(QStringLiteral("actPdf"));
-        pdf->setToolTip(Msg(u"strAlsPdfSpeichern"));
-        connect(pdf, &QAction::triggered, &preview, [&report, &preview] {
-            const auto dialog = CreateSaveDialog(&preview, QStringLiteral("PDF (*.pdf)|*.pdf"),
-                                                 QStringLiteral("pdf"));
-            const QString file = RunFileDialog(*dialog);
-            if (file.isEmpty()) {
-                return;
-            }
-            if (const TFileResult written = report.WritePdf(file); !written.Ok()) {
-                TDialogSeam::ShowMessage(QStringLiteral("strPdfNichtGeschrieben"), written.Error,
-                                         TMessageKind::Error);
-            }
-        });
-    }
-    TDialogSeam::ExecModal(preview);
+    ShowReportPreview(this, report.Engine());
 }
 
 } // namespace vitrano

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace vitrano {
 
@@ -39,11 +38,7 @@ TFRmeldungPSIpaneel::TFRmeldungPSIpaneel(QWidget* parent)
     auto* bok = new QPushButton(QStringLiteral("&OK"), this);
     bok->setObjectName(QStringLiteral("Bok"));
     bok->setDefault(true);
-    QHBoxLayout* knoepfe = HintButtons({bok});
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(oben, 1);
-    layout->addLayout(knoepfe);
+    HintDialogLayout(this, oben, HintButtons({bok}));
     connect(bok, &QPushButton::clicked, this, &TFRmeldungPSIpaneel::BokClick);
     UebersetzeForm(this);
 }

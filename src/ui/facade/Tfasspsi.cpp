@@ -3,7 +3,6 @@
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
 #include "l10n/FRStringResource.h"
-#include "refdata/PsiListen.h"
 #include "refdata/Satzdaten.h"
 #include "ui/common/Caption.h"
 #include "ui/common/ClickablePicture.h"
@@ -11,6 +10,7 @@
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
+#include "ui/window/PsiDialogTeile.h"
 #include "ui/window/TFRinfoPSI.h"
 #include "ui/window/TFassGlas.h"
 
@@ -42,11 +42,7 @@ W* Benannt(W* widget, const QString& name) {
 }
 
 TNumericEdit* Zahlenfeld(QWidget* parent, const QString& name, int dezimalen) {
-    auto* feld = Benannt(new TNumericEdit(parent), name);
-    feld->SetDecimals(dezimalen);
-    feld->SetRange(0.0, 100.0);
-    feld->SetInput(false);
-    return feld;
+    return PsiZahlenfeld(parent, name, dezimalen);
 }
 
 QLineEdit* Textfeld(QWidget* parent, const QString& name) {
@@ -84,7 +80,7 @@ Tfasspsi::Tfasspsi(const t_satzdaten& tabellen, QWidget* parent)
     setWindowTitle(QStringLiteral("Eingabe Assistent"));
     BuildWidgets();
     ConnectWidgets();
-    SetAbstandhalterListe(FTabellen.Namen(TPsiTabelle::Abstandhalter));
+    AbstandhalterListeFuehren(lboxAbstandR, FTabellen.Namen(TPsiTabelle::Abstandhalter));
     UebersetzeForm(this);
 }
 
@@ -193,16 +189,7 @@ void Tfasspsi::BuildWidgets() {
     auto* oben = new QHBoxLayout;
     oben->addLayout(links, 3);
     oben->addLayout(rechts, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(Binfo);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Bzuruck);
-    knoepfe->addWidget(Bok);
-    knoepfe->addWidget(Babort);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(oben, 1);
-    layout->addLayout(knoepfe);
-    setSizeGripEnabled(true);
+    PsiDialogLayout(*this, oben, Binfo, Bzuruck, Bok, Babort);
 
     setTabOrder(lboxAbstandR, cbxManuell);
     setTabOrder(cbxManuell, FRand.txtAbstand);
@@ -231,24 +218,10 @@ void Tfasspsi::ConnectWidgets() {
         }
     });
     connect(cbxManuell, &QCheckBox::toggled, this, &Tfasspsi::cbxManuellClick);
-    connect(&PsiListen(), &TPsiListen::ListeGeaendert, this,
-            [this](TPsiListen::TListe liste, const QStringList& eintraege) {
-                if (liste == TPsiListen::TListe::Abstandhalter) {
-                    SetAbstandhalterListe(eintraege);
-                }
-            });
-}
-
-void Tfasspsi::SetAbstandhalterListe(const QStringList& namen) {
-    const QSignalBlocker sperre(lboxAbstandR);
-    lboxAbstandR->clear();
-    lboxAbstandR->addItems(namen);
 }
 
 void Tfasspsi::SetAssistentenSchritt(bool schritt) {
-    // "&OK" reads the same in every language.
-    Bok->setText(schritt ? Msg(u"Lnext") : QStringLiteral("&OK"));
-    Bzuruck->setVisible(schritt);
+    PsiAssistentenSchritt(Bok, Bzuruck, schritt);
 }
 
 void Tfasspsi::ResetToStartValues() {

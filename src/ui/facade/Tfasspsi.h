@@ -85,7 +85,6 @@ private:
     QGroupBox* BuildGruppe(TGruppe& gruppe, const char* name, const QString& titel,
                            const char* suffix);
     void ConnectWidgets();
-    void SetAbstandhalterListe(const QStringList& namen);
     void Bilder();
     void WerteLesen();
     void RahmenLesen(TGruppe& gruppe, const TElement& element, TSeite seite);

@@ -1,6 +1,5 @@
 #include "ui/singlefield/TFRmeldungPSIeinsatzelement.h"
 
-#include "core/GlobalSettings.h"
 #include "ui/common/ClickablePicture.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
@@ -8,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vitrano {
 
@@ -17,9 +15,7 @@ TFRmeldungPSIeinsatzelement::TFRmeldungPSIeinsatzelement(QWidget* parent)
     , Image1(new TClickablePicture(this)) {
     setObjectName(QStringLiteral("FRmeldungPSIeinsatzelement"));
     setWindowTitle(QStringLiteral("Hinweis"));
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Hinweis"));
-    Image1->LoadPicture(GlobalSettings().PictureFolder + QStringLiteral("hinweis.jpg"));
+    LoadHintPicture(Image1);
 
     QHBoxLayout* oben = HintTexts(
         this, Image1,
@@ -33,11 +29,7 @@ TFRmeldungPSIeinsatzelement::TFRmeldungPSIeinsatzelement(QWidget* parent)
     auto* bok = new QPushButton(QStringLiteral("&OK"), this);
     bok->setObjectName(QStringLiteral("Bok"));
     bok->setDefault(true);
-    QHBoxLayout* knoepfe = HintButtons({bok});
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(oben, 1);
-    layout->addLayout(knoepfe);
+    HintDialogLayout(this, oben, HintButtons({bok}));
     connect(bok, &QPushButton::clicked, this, [this] { done(static_cast<int>(TModalResult::OK)); });
     UebersetzeForm(this);
 }

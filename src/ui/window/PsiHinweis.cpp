@@ -2,9 +2,9 @@
 
 #include "core/FassadenSatz.h"
 #include "ui/common/DialogSeam.h"
+#include "ui/common/HintLayout.h"
 #include "ui/window/TFRinfoPSI.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,12 +40,7 @@ TPsiHinweis::TPsiHinweis(const QString& name, const QStringList& texte, QWidget*
     auto* bkorrigieren =
         Knopf(QStringLiteral("Bkorrigieren"), QStringLiteral("&Korrigieren"), this);
     bweiter->setDefault(true);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(bweiter);
-    knoepfe->addWidget(binfo);
-    knoepfe->addWidget(bkorrigieren);
-    layout->addLayout(knoepfe);
+    layout->addLayout(HintButtons({bweiter, binfo, bkorrigieren}));
     connect(bweiter, &QPushButton::clicked, this, &TPsiHinweis::BweiterClick);
     connect(binfo, &QPushButton::clicked, this, &TPsiHinweis::BinfoClick);
     connect(bkorrigieren, &QPushButton::clicked, this, &TPsiHinweis::BkorrigierenClick);

@@ -1,6 +1,5 @@
 #include "ui/window/TFRMeldungSprossen.h"
 
-#include "core/GlobalSettings.h"
 #include "ui/common/ClickablePicture.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
@@ -8,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vitrano {
 
@@ -17,9 +15,7 @@ TFRMeldungSprossen::TFRMeldungSprossen(QWidget* parent)
     , Image1(new TClickablePicture(this)) {
     setObjectName(QStringLiteral("FRMeldungSprossen"));
     setWindowTitle(QStringLiteral("Hinweis"));
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Hinweis"));
-    Image1->LoadPicture(GlobalSettings().PictureFolder + QStringLiteral("hinweis.jpg"));
+    LoadHintPicture(Image1);
 
     QHBoxLayout* oben = HintTexts(
         this, Image1,
@@ -36,11 +32,7 @@ TFRMeldungSprossen::TFRMeldungSprossen(QWidget* parent)
     auto* bkorrigieren = new QPushButton(QStringLiteral("&Korrigieren"), this);
     bkorrigieren->setObjectName(QStringLiteral("Bkorrigieren"));
     bkorrigieren->setDefault(true);
-    QHBoxLayout* knoepfe = HintButtons({bweiter, bkorrigieren});
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(oben, 1);
-    layout->addLayout(knoepfe);
+    HintDialogLayout(this, oben, HintButtons({bweiter, bkorrigieren}));
     connect(bweiter, &QPushButton::clicked, this, &TFRMeldungSprossen::BweiterClick);
     connect(bkorrigieren, &QPushButton::clicked, this, &TFRMeldungSprossen::BkorrigierenClick);
     UebersetzeForm(this);

@@ -3,13 +3,13 @@
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
 #include "l10n/FRStringResource.h"
-#include "refdata/PsiListen.h"
 #include "refdata/Satzdaten.h"
 #include "ui/common/Caption.h"
 #include "ui/common/ClickablePicture.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/window/PsiDialogTeile.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
 #include "ui/window/TFRinfoPSI.h"
@@ -42,11 +42,7 @@ W* Benannt(W* widget, const char* name) {
 }
 
 TNumericEdit* Zahlenfeld(QWidget* parent, const char* name, int dezimalen) {
-    auto* feld = Benannt(new TNumericEdit(parent), name);
-    feld->SetDecimals(dezimalen);
-    feld->SetRange(0.0, 100.0);
-    feld->SetInput(false);
-    return feld;
+    return PsiZahlenfeld(parent, QString::fromLatin1(name), dezimalen);
 }
 
 // File name of the spacer in the simulation pictures; empty when there is none.
@@ -113,7 +109,7 @@ TFRfensterPsi::TFRfensterPsi(t_satzdaten& tabellen, QWidget* parent)
     setWindowTitle(QStringLiteral("Fenster Assistent"));
     BuildWidgets();
     ConnectWidgets();
-    SetAbstandhalter(FTabellen.Namen(TPsiTabelle::Abstandhalter));
+    AbstandhalterListeFuehren(lboxAbstandR, FTabellen.Namen(TPsiTabelle::Abstandhalter));
     UebersetzeForm(this);
     // Numbers are no captions: filled after the translation.
     cbGlasdickeInnen->addItems(Glasdicken);
@@ -241,16 +237,7 @@ void TFRfensterPsi::BuildWidgets() {
     rechts->addWidget(abstand, 1);
     rechts->addWidget(Pbild);
     oben->addLayout(rechts, 2);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(Binfo);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Bzuruck);
-    knoepfe->addWidget(Bok);
-    knoepfe->addWidget(Babort);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(oben, 1);
-    layout->addLayout(knoepfe);
-    setSizeGripEnabled(true);
+    PsiDialogLayout(*this, oben, Binfo, Bzuruck, Bok, Babort);
 }
 
 void TFRfensterPsi::ConnectWidgets() {
@@ -275,18 +262,6 @@ void TFRfensterPsi::ConnectWidgets() {
             }
         });
     }
-    connect(&PsiListen(), &TPsiListen::ListeGeaendert, this,
-            [this](TPsiListen::TListe liste, const QStringList& eintraege) {
-                if (liste == TPsiListen::TListe::Abstandhalter) {
-                    SetAbstandhalter(eintraege);
-                }
-            });
-}
-
-void TFRfensterPsi::SetAbstandhalter(const QStringList& namen) {
-    const QSignalBlocker sperre(lboxAbstandR);
-    lboxAbstandR->clear();
-    lboxAbstandR->addItems(namen);
 }
 
 void TFRfensterPsi::SetDatensatz(TFassadenSatz* satz) {
@@ -295,9 +270,7 @@ void TFRfensterPsi::SetDatensatz(TFassadenSatz* satz) {
 }
 
 void TFRfensterPsi::SetAssistentenSchritt(bool schritt) {
-    // "&OK" reads the same in every language.
-    Bok->setText(schritt ? Msg(u"Lnext") : QStringLiteral("&OK"));
-    Bzuruck->setVisible(schritt);
+    PsiAssistentenSchritt(Bok, Bzuruck, schritt);
 }
 
 void TFRfensterPsi::PruefeNachAenderung(TFassadenSatz& satz) {

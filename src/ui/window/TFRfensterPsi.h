@@ -67,7 +67,6 @@ public:
     void cbxmanuellClick();
     void cbGlasdickeChange();
     // Fills the spacer list (the psi tables announce it after loading).
-    void SetAbstandhalter(const QStringList& namen);
 
     void done(int result) override;
 

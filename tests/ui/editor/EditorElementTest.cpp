@@ -58,6 +58,12 @@ protected:
         QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, {}, punkt);
     }
 
+    // The infill dialog answered with a manual panel, Ug 0.5.
+    static void ManuellesPaneel(QDialog& glas) {
+        test::AnswerManualInfill(glas, QStringLiteral("Paneel"), QStringLiteral("0,5"),
+                                 QStringLiteral("60"));
+    }
+
     static double Wert(QDialog& dialog, const char* name) {
         return Part<TNumericEdit>(dialog, name)->Value();
     }
@@ -198,14 +204,7 @@ TEST_F(EditorElementTest, AbortAfterANewInfillGivesTheOldInfillBack) {
     Zeige(satz);
     Responder.QueueModalAction([this](QDialog& dialog) {
         Activate(dialog);
-        Responder.QueueModalAction([](QDialog& glas) {
-            Activate(glas);
-            Press(glas, "CBXmanuell");
-            Type(glas, "Eprodukt", QStringLiteral("Paneel"));
-            Type(glas, "FNug", QStringLiteral("0,5"));
-            Type(glas, "fneGWert", QStringLiteral("60"));
-            Press(glas, "Bok");
-        });
+        Responder.QueueModalAction(ManuellesPaneel);
         Responder.QueueModalAnswer(TModalResult::OK); // the panel hint
         Press(dialog, "SBfuellung");
         EXPECT_EQ(Part<QLineEdit>(dialog, "Efuellung")->text(), QStringLiteral("Paneel (man)"));
@@ -343,14 +342,7 @@ TEST_F(EditorElementTest, AnInsertedWindowGivesItsUwAndCanBeRemovedAgain) {
     EXPECT_EQ(feld.SonderOeffnung, QStringLiteral("ro"));
     EXPECT_EQ(feld.Rahmen.Abstandshalter, 0);
 
-    Responder.QueueModalAction([](QDialog& glas) {
-        Activate(glas);
-        Press(glas, "CBXmanuell");
-        Type(glas, "Eprodukt", QStringLiteral("Paneel"));
-        Type(glas, "FNug", QStringLiteral("0,5"));
-        Type(glas, "fneGWert", QStringLiteral("60"));
-        Press(glas, "Bok");
-    });
+    Responder.QueueModalAction(ManuellesPaneel);
     Responder.QueueModalAction([](QDialog& psi) {
         Activate(psi);
         Type(psi, "NEpsi", QStringLiteral("0,15"));

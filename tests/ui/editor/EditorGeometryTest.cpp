@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "l10n/FRStringResource.h"
 #include "reports/EditorResults.h"
+#include "shell/DialogDriving.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/editor/EditorCanvas.h"
 #include "ui/editor/TFRSpaltenbr.h"
@@ -26,6 +27,7 @@ namespace {
 using C = TEditorCommand;
 using test::EditorTest;
 using test::Fassade;
+using test::TypeInItsWindow;
 
 constexpr double Profil = 0.025; // half profile of every side in the fixture's facades
 
@@ -74,17 +76,6 @@ protected:
     static void Aktiv(QDialog& dialog) {
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-
-    // Types over the field's text as a user does and leaves the field.
-    static void Tippe(QLineEdit* feld, const QString& text) {
-        feld->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
-        feld->setFocus();
-        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(feld, Qt::Key_Delete);
-        QTest::keyClicks(feld, text);
-        QTest::keyClick(feld, Qt::Key_Tab);
     }
 
     // Runs "Verschieben" on the marked fields; the action works in the dialog and ends it.
@@ -261,13 +252,14 @@ TEST_F(VerschiebenTest, ButtonsAndTypedWidthsMoveTheBorderWithinTheSum) {
              d.btnPlus2->click();
          },
          0.48, 0.72},
-        {"typed 1.10", [](TFRskalieren& d) { Tippe(d.FNbreite1, QStringLiteral("1.10")); }, 1.10,
-         0.10},
-        {"typed 0.9 right", [](TFRskalieren& d) { Tippe(d.FNbreite2, QStringLiteral("0,9")); },
-         0.30, 0.90},
-        {"typed 1.20", [](TFRskalieren& d) { Tippe(d.FNbreite1, QStringLiteral("1.20")); }, 0.50,
-         0.70},
-        {"typed 0.005", [](TFRskalieren& d) { Tippe(d.FNbreite1, QStringLiteral("0.005")); }, 0.50,
+        {"typed 1.10",
+         [](TFRskalieren& d) { TypeInItsWindow(d.FNbreite1, QStringLiteral("1.10")); }, 1.10, 0.10},
+        {"typed 0.9 right",
+         [](TFRskalieren& d) { TypeInItsWindow(d.FNbreite2, QStringLiteral("0,9")); }, 0.30, 0.90},
+        {"typed 1.20",
+         [](TFRskalieren& d) { TypeInItsWindow(d.FNbreite1, QStringLiteral("1.20")); }, 0.50, 0.70},
+        {"typed 0.005",
+         [](TFRskalieren& d) { TypeInItsWindow(d.FNbreite1, QStringLiteral("0.005")); }, 0.50,
          0.70},
     };
     for (const TFall& fall : faelle) {
@@ -310,7 +302,7 @@ TEST_F(VerschiebenTest, AFieldBelowTwoCentimetresIsNotShrunkByTheButtons) {
     Zeige(satz);
     Markiere({{1, 1}, {1, 2}});
     Verschieben([](TFRskalieren& d) {
-        Tippe(d.FNbreite1, QStringLiteral("0.015"));
+        TypeInItsWindow(d.FNbreite1, QStringLiteral("0.015"));
         ASSERT_NEAR(d.FNbreite2->Value(), 1.185, 1e-9);
         d.btnMinus1->click();
         d.btnPlus2->click();
@@ -325,7 +317,7 @@ TEST_F(VerschiebenTest, AFieldBelowTwoCentimetresIsNotShrunkByTheButtons) {
         EXPECT_FALSE(d.Waagerecht());
         EXPECT_EQ(d.windowTitle(), Msg(u"LScaleVert"));
         EXPECT_EQ(d.rbtnReiheSpalte->text(), "&" + Msg(u"LRkomp"));
-        Tippe(d.FNhohe2, QStringLiteral("0.015"));
+        TypeInItsWindow(d.FNhohe2, QStringLiteral("0.015"));
         ASSERT_NEAR(d.FNhohe1->Value(), 1.185, 1e-9);
         d.btnMinus4->click();
         d.btnPlus3->click();
@@ -409,7 +401,7 @@ TEST_F(VerschiebenTest, WholeColumnsOrRowsTakeTheNewSizes) {
     Markiere({{1, 2}, {2, 2}});
     Verschieben([](TFRskalieren& d) {
         d.rbtnReiheSpalte->click();
-        Tippe(d.FNhohe1, QStringLiteral("0.8"));
+        TypeInItsWindow(d.FNhohe1, QStringLiteral("0.8"));
         d.OKBtn->click();
     });
     for (int spalte : {1, 2}) {
@@ -432,7 +424,7 @@ TEST_F(VerschiebenTest, PreviewsScaleWidthsByColumnsAndHeightsByRows) {
     Markiere({{1, 1}, {2, 1}});
     Verschieben([&](TFRskalieren& d) {
         EXPECT_EQ(d.e1->size(), QSize(105, 105));
-        Tippe(d.FNhohe1, QStringLiteral("4.5"));
+        TypeInItsWindow(d.FNhohe1, QStringLiteral("4.5"));
         EXPECT_EQ(d.e1->size(), QSize(105, 158));
         EXPECT_EQ(d.e2->size(), QSize(105, 53));
         EXPECT_EQ(d.e2->x(), d.e1->x());
@@ -443,7 +435,7 @@ TEST_F(VerschiebenTest, PreviewsScaleWidthsByColumnsAndHeightsByRows) {
     EXPECT_NEAR(satz.GetElement(1, 1)->Hoehe(), 3.0, 1e-12);
     Markiere({{2, 2}, {2, 3}});
     Verschieben([&](TFRskalieren& d) {
-        Tippe(d.FNbreite2, QStringLiteral("1.5"));
+        TypeInItsWindow(d.FNbreite2, QStringLiteral("1.5"));
         EXPECT_EQ(d.e1->size(), QSize(53, 105));
         EXPECT_EQ(d.e2->size(), QSize(158, 105));
         EXPECT_EQ(d.e2->x(), d.e1->x() + 53);
@@ -514,13 +506,13 @@ TEST_F(SpaltenbreiteTest, AnUnchangedOrZeroWidthIsRefusedAndAChangeIsOneUndoStep
         for (const char* text : {"", "2.00", "2", "0.004", "-1"}) {
             SCOPED_TRACE(text);
             Responder.QueueMessageAnswer(TModalResult::OK);
-            Tippe(d.Eneu, QString::fromLatin1(text));
+            TypeInItsWindow(d.Eneu, QString::fromLatin1(text));
             d.BOK->click();
             EXPECT_EQ(Meldung(Responder), QStringLiteral("strKorrAngaben"));
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(d.Eneu->palette().color(QPalette::Base), QColor(Qt::red));
         }
-        Tippe(d.Eneu, QStringLiteral("1,5"));
+        TypeInItsWindow(d.Eneu, QStringLiteral("1,5"));
         d.BOK->click();
     });
     for (int zeile : {1, 2}) {
@@ -546,7 +538,7 @@ TEST_F(SpaltenbreiteTest, AnUnchangedOrZeroWidthIsRefusedAndAChangeIsOneUndoStep
     EXPECT_EQ(Editor->UndoCount(), 0);
     KlickAuf(2, 1, false);
     Aendern(C::ZeilenhoeheAendern, [](TFRSpaltenbr& d) {
-        Tippe(d.Eneu, QStringLiteral("2.25"));
+        TypeInItsWindow(d.Eneu, QStringLiteral("2.25"));
         QTest::keyClick(d.Eneu, Qt::Key_Return);
     });
     EXPECT_NEAR(satz.GetElement(2, 3)->Hoehe(), 2.25, 1e-12);
@@ -570,7 +562,7 @@ TEST_F(SpaltenbreiteTest, ACalculationErrorPartWayRestoresTheStateBeforeTheComma
         ASSERT_EQ(satz.Elemente.CountChecked(), 3);
         Responder.QueueMessageAnswer(TModalResult::OK);
         Aendern(command, [](TFRSpaltenbr& d) {
-            Tippe(d.Eneu, QStringLiteral("1.5"));
+            TypeInItsWindow(d.Eneu, QStringLiteral("1.5"));
             d.BOK->click();
         });
         EXPECT_EQ(Responder.Messages().back().Text,

@@ -6,6 +6,7 @@
 #include "files/ProjectFile.h"
 #include "rating/EnergyRating.h"
 #include "reports/EditorResults.h"
+#include "shell/DialogDriving.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
@@ -28,6 +29,7 @@ using C = TEditorCommand;
 using test::EditorTest;
 using test::Fassade;
 using test::Fenster;
+using test::TypeInItsWindow;
 
 class EditorRatingTest : public EditorTest {
 protected:
@@ -50,16 +52,6 @@ protected:
     static void Klick(QDialog& dialog, const char* name) {
         QWidget* knopf = Teil(dialog, name);
         QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(8, knopf->height() / 2));
-    }
-    static void Tippe(QWidget* feld, const QString& text) {
-        // The value is taken when the field loses the focus, which needs an active window.
-        feld->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
-        feld->setFocus();
-        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(feld, Qt::Key_Delete);
-        QTest::keyClicks(feld, text);
-        QTest::keyClick(feld, Qt::Key_Tab);
     }
 
     // Chooses the catalogue glass of the given number in the infill dialog and confirms.
@@ -324,7 +316,7 @@ TEST_F(EditorRatingTest, TheRatingPageShowsTheIndexAndTheAirLeakageCommandChange
     Responder.QueueModalAction([](QDialog& dialog) {
         EXPECT_EQ(Teil<QPushButton>(dialog, "Bok")->text(), QStringLiteral("&OK"));
         EXPECT_FALSE(Teil(dialog, "Bback")->isVisible());
-        Tippe(Teil(dialog, "fneAirLeakage"), QStringLiteral("5"));
+        TypeInItsWindow(Teil(dialog, "fneAirLeakage"), QStringLiteral("5"));
         Klick(dialog, "Bok");
     });
     Editor->MenuAction(C::AirLeakage)->trigger();

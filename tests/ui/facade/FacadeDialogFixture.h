@@ -39,13 +39,7 @@ protected:
     }
 
     // The identifiers of the messages shown so far.
-    QStringList Meldungen() const {
-        QStringList ids;
-        for (const TMessageRequest& meldung : Responder.Messages()) {
-            ids << meldung.Identifier;
-        }
-        return ids;
-    }
+    QStringList Meldungen() const { return MessageIds(Responder); }
 
     TScriptedDialogResponder Responder;
     TScopedDialogResponder Scope{Responder};

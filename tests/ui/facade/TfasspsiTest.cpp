@@ -2,7 +2,9 @@
 
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
+#include "refdata/PsiTestTabellen.h"
 #include "refdata/Satzdaten.h"
+#include "shell/DialogDriving.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ScriptedDialogResponder.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
@@ -19,9 +21,7 @@
 namespace vitrano {
 namespace {
 
-QString MitKopfzeilen(const QStringList& zeilen) {
-    return QStringLiteral("Kopf 1\nKopf 2\nKopf 3\n") + zeilen.join(u'\n') + u'\n';
-}
+using testing::MitKopfzeilen;
 
 // Two profile types: "Alu" on the outer border, "Stahl" between the fields. The spacers differ
 // in which lookups give no psi (0): "Randnull" at the edge, "Innennull" inside, "Beidenull" at
@@ -78,7 +78,7 @@ TFassadenSatz Fassade(int methode, int spalten, int zeilen) {
     return satz;
 }
 
-class FassPsiTest : public testing::Test {
+class FassPsiTest : public ::testing::Test {
 protected:
     FassPsiTest()
         : FTabellen(TestTabellen())
@@ -117,13 +117,7 @@ protected:
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rechteck.center());
     }
     void KlickeOk() { QTest::mouseClick(Feld<QPushButton>("Bok"), Qt::LeftButton); }
-    QStringList Meldungen() const {
-        QStringList ids;
-        for (const TMessageRequest& meldung : FResponder.Messages()) {
-            ids << meldung.Identifier;
-        }
-        return ids;
-    }
+    QStringList Meldungen() const { return test::MessageIds(FResponder); }
 
     TScriptedDialogResponder FResponder;
     TScopedDialogResponder FScope{FResponder};
@@ -300,7 +294,7 @@ TEST_F(FassPsiTest, PsiTJHalvesTheJointPsiOnEachSideInEveryModeAndShowsItWhole) 
     };
     for (const Fall fall :
          {Fall{1, true}, Fall{1, false}, Fall{2, true}, Fall{4, false}, Fall{3, false}}) {
-        SCOPED_TRACE(testing::Message() << fall.Art << " " << fall.InAssistant);
+        SCOPED_TRACE(::testing::Message() << fall.Art << " " << fall.InAssistant);
         GlobalSettings().InAssistant = fall.InAssistant;
         TFassadenSatz satz = Fassade(300, 2, 2);
         for (TElement& element : satz.Elemente) {

@@ -1,5 +1,6 @@
 #include "ui/window/TFRfensterPsi.h"
 
+#include "../../refdata/PsiTestTabellen.h"
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
 #include "l10n/FRStringResource.h"
@@ -20,9 +21,7 @@
 namespace vitrano {
 namespace {
 
-QString MitKopfzeilen(const QStringList& zeilen) {
-    return QStringLiteral("Kopf 1\nKopf 2\nKopf 3\n") + zeilen.join(u'\n') + u'\n';
-}
+using testing::MitKopfzeilen;
 
 // One wooden frame type; psi 0.041 with aluminium, 0.052 with stainless steel, both for Ug
 // from 0.4 to 2.0.
@@ -54,7 +53,7 @@ TFassadenSatz Fenster(double ug = 1.1) {
     return satz;
 }
 
-class FensterPsiTest : public testing::Test {
+class FensterPsiTest : public ::testing::Test {
 protected:
     // A program folder of its own: which pictures exist is up to each test.
     FensterPsiTest()

@@ -1,5 +1,6 @@
 #include "ui/window/TFRsprossen.h"
 
+#include "../../refdata/PsiTestTabellen.h"
 #include "core/FassadenSatz.h"
 #include "refdata/Satzdaten.h"
 #include "ui/common/NumericEdit.h"
@@ -15,9 +16,7 @@
 namespace vitrano {
 namespace {
 
-QString MitKopfzeilen(const QStringList& zeilen) {
-    return QStringLiteral("Kopf 1\nKopf 2\nKopf 3\n") + zeilen.join(u'\n') + u'\n';
-}
+using testing::MitKopfzeilen;
 
 // Inner bars: aluminium valid for Ug 0.9 to 1.8 (psi 0.07 up to 1.2, 0.06 above), plastic
 // without range rows. Covered bars: one steel bar for Ug 0.9 to 1.5.
@@ -49,7 +48,7 @@ TFassadenSatz Fenster(double ug) {
     return satz;
 }
 
-class SprossenTest : public testing::Test {
+class SprossenTest : public ::testing::Test {
 protected:
     void Zeige(TFassadenSatz& satz) {
         FDialog.SetDatensatz(&satz);
@@ -147,7 +146,7 @@ TEST_F(SprossenTest, UgOutsideTheBarTableShowsTheHint) {
         {2.0, "RBteilend", false},        {2.0, "RBaufgeklebt", false},
     };
     for (const TFall& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << fall.Typ << " Ug " << fall.Ug);
+        SCOPED_TRACE(::testing::Message() << fall.Typ << " Ug " << fall.Ug);
         TScriptedDialogResponder responder;
         TScopedDialogResponder scope(responder);
         TFassadenSatz satz = Fenster(fall.Ug);

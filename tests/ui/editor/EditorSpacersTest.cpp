@@ -3,6 +3,7 @@
 
 #include "EditorFixture.h"
 #include "refdata/PsiTabellenLaden.h"
+#include "shell/DialogDriving.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/facade/Tfasspsi.h"
 
@@ -20,7 +21,7 @@ using C = TEditorCommand;
 using test::EditorTest;
 using test::Fassade;
 
-class EditorFassadeTest : public EditorTest {
+class EditorSpacersTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
@@ -56,16 +57,10 @@ protected:
         Tippe(dialog, "psiAbstandI", innen);
         Ok(dialog);
     }
-    QStringList Meldungen() const {
-        QStringList ids;
-        for (const TMessageRequest& meldung : Responder.Messages()) {
-            ids << meldung.Identifier;
-        }
-        return ids;
-    }
+    QStringList Meldungen() const { return test::MessageIds(Responder); }
 };
 
-TEST_F(EditorFassadeTest, MarkedSpacersNeedAMarkedFieldAndTakeNoCopyWithout) {
+TEST_F(EditorSpacersTest, MarkedSpacersNeedAMarkedFieldAndTakeNoCopyWithout) {
     TFassadenSatz satz = Fassade(100, 3, 2);
     Zeige(satz);
     Editor->MenuAction(C::MarkierteAbstandhalter)->trigger();
@@ -74,7 +69,7 @@ TEST_F(EditorFassadeTest, MarkedSpacersNeedAMarkedFieldAndTakeNoCopyWithout) {
     EXPECT_EQ(Editor->UndoCount(), 0);
 }
 
-TEST_F(EditorFassadeTest, MarkedSpacersChangeOnlyTheMarkedFieldsAndRecalculate) {
+TEST_F(EditorSpacersTest, MarkedSpacersChangeOnlyTheMarkedFieldsAndRecalculate) {
     TFassadenSatz satz = Fassade(100, 3, 2);
     Zeige(satz);
     const double ucwVorher = satz.ErgebnisUwertGesamt;
@@ -98,7 +93,7 @@ TEST_F(EditorFassadeTest, MarkedSpacersChangeOnlyTheMarkedFieldsAndRecalculate) 
     EXPECT_EQ(Editor->UndoCount(), 1);
 }
 
-TEST_F(EditorFassadeTest, CancelledSpacerCommandsLeaveRecordAndUndoAsTheyWere) {
+TEST_F(EditorSpacersTest, CancelledSpacerCommandsLeaveRecordAndUndoAsTheyWere) {
     for (C command : {C::MarkierteAbstandhalter, C::AlleAbstandhalter}) {
         TFassadenSatz satz = Fassade(100, 3, 2);
         Zeige(satz);
@@ -116,7 +111,7 @@ TEST_F(EditorFassadeTest, CancelledSpacerCommandsLeaveRecordAndUndoAsTheyWere) {
     }
 }
 
-TEST_F(EditorFassadeTest, AllSpacersWriteEveryFieldAndRefreshItsPsiFromTheTables) {
+TEST_F(EditorSpacersTest, AllSpacersWriteEveryFieldAndRefreshItsPsiFromTheTables) {
     TFassadenSatz satz = Fassade(100, 3, 2);
     satz.GetElement(1, 3)->Sonderbauteil = true;
     Zeige(satz);
@@ -139,7 +134,7 @@ TEST_F(EditorFassadeTest, AllSpacersWriteEveryFieldAndRefreshItsPsiFromTheTables
 
 // A joint's psi counts once per joint: the assistant and the editor's "Alle Pfosten" and
 // "Alle Riegel" give the same record and the same Ucw.
-TEST_F(EditorFassadeTest, JointsOfAPsiTJFacadeGiveTheSameUcwAsTheAssistant) {
+TEST_F(EditorSpacersTest, JointsOfAPsiTJFacadeGiveTheSameUcwAsTheAssistant) {
     TFassadenSatz assistent = Fassade(300, 2, 1);
     TFassadenSatz editor = Fassade(300, 2, 1);
     {
@@ -175,7 +170,7 @@ TEST_F(EditorFassadeTest, JointsOfAPsiTJFacadeGiveTheSameUcwAsTheAssistant) {
     EXPECT_DOUBLE_EQ(editor.ErgebnisUwertGesamt, assistent.ErgebnisUwertGesamt);
 }
 
-TEST_F(EditorFassadeTest, CancelledJointsTakeNoCopy) {
+TEST_F(EditorSpacersTest, CancelledJointsTakeNoCopy) {
     TFassadenSatz satz = Fassade(300, 2, 2);
     Zeige(satz);
     Responder.QueueModalAnswer(TModalResult::Abort);
@@ -187,7 +182,7 @@ TEST_F(EditorFassadeTest, CancelledJointsTakeNoCopy) {
 }
 
 // A manual infill of a component-method facade needs a psi of its own: the hint says so.
-TEST_F(EditorFassadeTest, ManualInfillOfAComponentFacadeShowsThePanelHint) {
+TEST_F(EditorSpacersTest, ManualInfillOfAComponentFacadeShowsThePanelHint) {
     const std::pair<C, int> faelle[] = {{C::MarkierteFuellungen, 100},
                                         {C::MarkierteFuellungen, 300},
                                         {C::AlleFuellungen, 100},
