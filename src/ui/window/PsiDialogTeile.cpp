@@ -28,6 +28,9 @@ TNumericEdit* PsiZahlenfeld(QWidget* parent, const QString& name, int dezimalen)
     feld->SetDecimals(dezimalen);
     feld->SetRange(0.0, 100.0);
     feld->SetInput(false);
+    // Wide enough for "10.0000": the name fields beside it would squeeze it otherwise.
+    const QString breitester = QStringLiteral("10.") + QString(dezimalen, u'0');
+    feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(breitester) + 16);
     return feld;
 }
 
