@@ -154,6 +154,13 @@ private:
     // The comparison's save: under the current name when that is a comparison file, otherwise
     // under a name the user chooses, so that it never goes into a project file.
     void WESSpeichern();
+    // A comparison changed in the form since it was shown or saved makes the project unsaved.
+    void VergleichPruefen();
+    // The form lets go of the comparison record when New or Open replaces it: what it still
+    // shows is not the new record's.
+    void VergleichLoesen();
+    // The comparison record was written: what the form shows counts as saved.
+    void VergleichGespeichert();
     // The window assistant's dialogs as a new project finds them (New).
     void ResetWindowAssistantDialogs();
     // Asks to save, lets the user choose a file with the filter and loads it with the psi tables

@@ -31,7 +31,26 @@ void Tfmain::CreateComparisonForm() {
     FDialogs.WESForm = [this](TWESDatensatz& satz) {
         FWES->SetDatensatz(&satz);
         TDialogSeam::ExecModal(*FWES);
+        VergleichPruefen();
     };
+}
+
+void Tfmain::VergleichPruefen() {
+    if (FWES != nullptr && FWES->Geaendert()) {
+        FProjectSaved = false;
+    }
+}
+
+void Tfmain::VergleichLoesen() {
+    if (FWES != nullptr) {
+        FWES->SetDatensatz(nullptr);
+    }
+}
+
+void Tfmain::VergleichGespeichert() {
+    if (FWES != nullptr) {
+        FWES->StandMerken();
+    }
 }
 
 void Tfmain::WESSpeichern() {

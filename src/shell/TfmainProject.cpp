@@ -18,6 +18,7 @@
 namespace vitrano {
 
 bool Tfmain::AskToSave(bool offerCancel) {
+    VergleichPruefen();
     if (FProjectSaved) {
         return true;
     }
@@ -29,7 +30,12 @@ bool Tfmain::AskToSave(bool offerCancel) {
         TDialogSeam::ShowMessage(QStringLiteral("strWantSave"), Msg(u"strWantSave"),
                                  TMessageKind::Question, buttons, Msg(u"strQuestSave"));
     if (answer == TModalResult::Yes) {
-        btnSpeichernClick();
+        // A comparison goes into a comparison file, also when a project file is the current one.
+        if (FProjectKind == ProjectKind::WindowEnergySaving) {
+            WESSpeichern();
+        } else {
+            btnSpeichernClick();
+        }
         // A save that failed or was cancelled must not cost the project.
         return FProjectSaved;
     }
@@ -47,6 +53,7 @@ void Tfmain::lblNewClick() {
         }
         FDatei = TFassadenSatz();
         FWESDatei = TWESDatensatz();
+        VergleichLoesen();
         if (FDialogs.ResetToStartValues) {
             FDialogs.ResetToStartValues();
         }
@@ -114,6 +121,12 @@ bool Tfmain::LadeDatei(const QString& sDatei) {
         }
         FDatei = std::move(opened.Project);
         FWESDatei = std::move(opened.Comparison);
+        VergleichLoesen();
+        // A file just opened is what its file holds: nothing to ask about before the next one.
+        // An old binary project is not saved in the program's own format yet.
+        if (opened.Kind != TFileKind::LegacyProject) {
+            FProjectSaved = true;
+        }
         // After an old binary project the next Save asks for a name in the XML format.
         GlobalSettings().CurrentProjectFile =
             opened.Kind == TFileKind::LegacyProject ? QString() : sDatei;
@@ -157,9 +170,12 @@ void Tfmain::SetSaveDlgExtension(bool ignoreWES) {
 }
 
 bool Tfmain::SaveCurrentRecord(const QString& fileName) {
-    const TFileResult result = FileKindOf(fileName) == TFileKind::Comparison
-                                   ? SaveComparisonFile(fileName, FWESDatei)
-                                   : SaveProjectFile(fileName, FDatei);
+    const bool comparison = FileKindOf(fileName) == TFileKind::Comparison;
+    const TFileResult result =
+        comparison ? SaveComparisonFile(fileName, FWESDatei) : SaveProjectFile(fileName, FDatei);
+    if (result.Ok() && comparison) {
+        VergleichGespeichert();
+    }
     if (!result.Ok()) {
         TDialogSeam::ShowMessage(QStringLiteral("strSpeichernFehlgeschlagen"),
                                  Msg(u"strSpeichernFehlgeschlagen") + QStringLiteral("\n\n") +

@@ -6,6 +6,7 @@
 #include "files/ComparisonFile.h"
 #include "files/FileKind.h"
 #include "files/ProjectFile.h"
+#include "files/XmlFile.h"
 #include "l10n/FRStringResource.h"
 #include "l10n/Language.h"
 #include "ui/common/Caption.h"
@@ -241,6 +242,7 @@ TFassadenSatz& TFRWes::Fenster(int fenster) const {
 void TFRWes::SetDatensatz(TWESDatensatz* satz) {
     FDatensatz = satz;
     if (satz == nullptr) {
+        FStand.clear();
         return;
     }
     edtDauerHeizperiode->SetValue(satz->DauerHeizperiode);
@@ -255,6 +257,9 @@ void TFRWes::SetDatensatz(TWESDatensatz* satz) {
     FensterZeigen(1);
     FensterZeigen(2);
     ErgebnisAnzeigen(satz->Rechne());
+    // Taken from the fields, so that values the fields round or a calculated U-value do not
+    // count as changes.
+    StandMerken();
     // The form opens with the first input, not with a read-only window value.
     edtDauerHeizperiode->setFocus();
 }
@@ -296,10 +301,12 @@ void TFRWes::ErgebnisAnzeigen(bool gerechnet) {
 }
 
 void TFRWes::FormularLesen() {
-    if (FDatensatz == nullptr) {
-        return;
+    if (FDatensatz != nullptr) {
+        FormularLesenIn(*FDatensatz);
     }
-    TWESDatensatz& s = *FDatensatz;
+}
+
+void TFRWes::FormularLesenIn(TWESDatensatz& s) const {
     s.DauerHeizperiode = static_cast<int>(std::lround(Gelesen(edtDauerHeizperiode)));
     s.MittlereAussentemperatur = Gelesen(edtAussentemperatur);
     s.MittlereRaumlufttemperatur = Gelesen(edtRaumlufttemperatur);
@@ -319,6 +326,26 @@ void TFRWes::FormularLesen() {
                s.AnzahlFenster1);
     panelLesen(FrameFenster2, s.UWertManuell2, s.UWert2, s.FlaecheManuell2, s.FLaeche2,
                s.AnzahlFenster2);
+}
+
+QByteArray TFRWes::Stand() const {
+    TWESDatensatz gelesen = *FDatensatz;
+    FormularLesenIn(gelesen);
+    TXmlFileOptions options;
+    options.WithHeader = false;
+    return FileSerializer(options).Serialize(gelesen);
+}
+
+bool TFRWes::Geaendert() const {
+    return FDatensatz != nullptr && Stand() != FStand;
+}
+
+void TFRWes::StandMerken() {
+    if (FDatensatz == nullptr) {
+        FStand.clear();
+        return;
+    }
+    FStand = Stand();
 }
 
 bool TFRWes::FensterDatenFehlen(int fenster) const {
@@ -444,6 +471,7 @@ void TFRWes::BSpeichernUnterClick() {
                                  TMessageKind::Error);
         return;
     }
+    StandMerken();
     if (FHooks.Gespeichert) {
         FHooks.Gespeichert(datei);
     }

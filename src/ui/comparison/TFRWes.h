@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <functional>
 
@@ -47,6 +48,11 @@ public:
 
     // Copies every field into the record.
     void FormularLesen();
+    // Whether the comparison as the form shows it (fields, windows) differs from what it was
+    // when the record was shown or last saved. False without a record.
+    bool Geaendert() const;
+    // What the form shows now counts as saved.
+    void StandMerken();
     // "Rechnen": with the checks for missing window data unless a window was just chosen.
     void BRechnenClick(bool ohnePruefung = false);
     // Asks for a window project file for panel 1 or 2 and shows it; false when none was loaded.
@@ -94,11 +100,15 @@ private:
     void FensterZeigen(int fenster);
     void WaehrungAnzeigen();
     void ErgebnisAnzeigen(bool gerechnet);
+    void FormularLesenIn(TWESDatensatz& s) const;
+    // The comparison as it would be saved now, with the fields read into a copy of the record.
+    QByteArray Stand() const;
     bool FensterDatenFehlen(int fenster) const;
     TFassadenSatz& Fenster(int fenster) const;
 
     TWESDatensatz* FDatensatz = nullptr;
     TWESHooks FHooks;
+    QByteArray FStand; // the comparison when shown or last saved
 };
 
 } // namespace vitrano
