@@ -1,5 +1,6 @@
 #include "shell/FacadeChain.h"
 
+#include "core/FassadenMethoden.h"
 #include "shell/AssistantChain.h"
 
 #include <array>
@@ -8,9 +9,6 @@
 namespace vitrano {
 
 namespace {
-
-constexpr int UTJMethode = 200;
-constexpr int PsiTJMethode = 300;
 
 enum class TStep {
     Widths,
@@ -49,8 +47,8 @@ struct TChainRun {
         return Steps.Editor;
     }
 
-    bool PsiTJ() const { return Satz.Fenstertyp == PsiTJMethode; }
-    bool UTJ() const { return Satz.Fenstertyp == UTJMethode; }
+    bool PsiTJ() const { return Satz.Fenstertyp == MethodePsiTJ; }
+    bool UTJ() const { return Satz.Fenstertyp == MethodeUTJ; }
 
     // The step after OK; empty after the editor.
     std::optional<TStep> Next(TStep step) const {

@@ -1,5 +1,6 @@
 // The editor's commands on the profiles of a facade.
 
+#include "core/FassadenMethoden.h"
 #include "core/FassadenSatz.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/editor/EditorCanvas.h"
@@ -10,17 +11,13 @@
 
 namespace vitrano {
 
-namespace {
-
-constexpr int PsiTJMethode = 300;
-
-} // namespace
+namespace {} // namespace
 
 void TfrmEditor::AlleProfileClick(bool pfosten) {
     if (FDatensatz == nullptr || !FDatensatz->Fassade) {
         return;
     }
-    if (FDatensatz->Fenstertyp == PsiTJMethode) {
+    if (FDatensatz->Fenstertyp == MethodePsiTJ) {
         // The joints of a psi (TJ) facade are changed in the facade spacer dialog.
         FugenTJAendern(pfosten);
         return;

@@ -1,5 +1,6 @@
 #include "ui/facade/TFAssbreite.h"
 
+#include "core/FassadenMethoden.h"
 #include "core/FassadenSatz.h"
 #include "l10n/FRStringResource.h"
 #include "ui/common/Caption.h"
@@ -22,9 +23,6 @@ namespace vitrano {
 
 namespace {
 
-constexpr int Komponentenmethode = 100;
-constexpr int UTJMethode = 200;
-constexpr int PsiTJMethode = 300;
 // Presets of the first element for the methods whose values the user types.
 constexpr double UTJUf = 2.0;
 constexpr double UTJRandbreite = 0.05;
@@ -144,10 +142,10 @@ void TFAssbreite::AnzahlenSetzen(int pfosten, int riegel) {
 
 int TFAssbreite::Methode() const {
     if (rbUTJ->isChecked()) {
-        return UTJMethode;
+        return MethodeUTJ;
     }
     if (rbPsiTJ->isChecked()) {
-        return PsiTJMethode;
+        return MethodePsiTJ;
     }
     return Komponentenmethode;
 }
@@ -187,7 +185,7 @@ void TFAssbreite::Schreiben() {
         return;
     }
     TRahmen& rahmen = erstes->Rahmen;
-    if (methode == UTJMethode) {
+    if (methode == MethodeUTJ) {
         for (TSeite seite : AlleSeiten) {
             rahmen.UWerte[seite] = UTJUf;
             rahmen.Bezeichnung[seite] = Msg(u"lBezeichnung");
@@ -197,7 +195,7 @@ void TFAssbreite::Schreiben() {
         rahmen.Rahmenbreite.Oben = UTJRandbreite;
         rahmen.Rahmenbreite.Rechts = UTJRandbreite / 2.0;
         rahmen.Rahmenbreite.Unten = UTJRandbreite / 2.0;
-    } else if (methode == PsiTJMethode) {
+    } else if (methode == MethodePsiTJ) {
         satz.DruckAbstand = Msg(u"lBezeichnung");
         rahmen.PSIInnen.Links = PsiTJRand;
         rahmen.PSIInnen.Oben = PsiTJRand;

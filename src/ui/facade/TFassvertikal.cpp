@@ -1,5 +1,6 @@
 #include "ui/facade/TFassvertikal.h"
 
+#include "core/FassadenMethoden.h"
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
 #include "core/PictureColours.h"
@@ -31,8 +32,6 @@ namespace vitrano {
 
 namespace {
 
-constexpr int UTJMethode = 200;
-constexpr int PsiTJMethode = 300;
 constexpr double MaxBreiteMm = 500.0;
 constexpr int BildGroesse = 120;
 const QString ManuellKennung = QStringLiteral("(man)");
@@ -269,7 +268,7 @@ void TFassvertikal::ListBox2Click() {
 }
 
 void TFassvertikal::MaterialWahl(const TGruppe& gruppe) {
-    const bool eigeneBezeichnung = Methode() != UTJMethode;
+    const bool eigeneBezeichnung = Methode() != MethodeUTJ;
     gruppe.UWert->SetInput(true);
     gruppe.Breite->SetInput(true);
     if (gruppe.Manuell->isChecked()) {
@@ -370,12 +369,12 @@ void TFassvertikal::FormShow() {
         SeiteLesen(Innen(), erstes->Rahmen, pfosten ? TSeite::Rechts : TSeite::Unten, true);
     }
     SetLabelsPictures();
-    const bool tj = Methode() == UTJMethode;
+    const bool tj = Methode() == MethodeUTJ;
     for (QLabel* marke : {lTJ1, lTJ2, lTJ3, lTJ4}) {
         marke->setVisible(tj);
     }
     ManuellBeiTJ();
-    if (Methode() != UTJMethode) {
+    if (Methode() != MethodeUTJ) {
         for (const TGruppe& gruppe : {Rand(), Innen()}) {
             if (gruppe.Material->text().isEmpty()) {
                 gruppe.Liste->setCurrentRow(gruppe.Liste->count() > 0 ? 0 : -1);
@@ -387,7 +386,7 @@ void TFassvertikal::FormShow() {
 
 void TFassvertikal::ManuellBeiTJ() {
     const int methode = Methode();
-    const bool tj = methode == UTJMethode || methode == PsiTJMethode;
+    const bool tj = methode == MethodeUTJ || methode == MethodePsiTJ;
     for (const TGruppe& gruppe : {Rand(), Innen()}) {
         if (tj) {
             gruppe.Manuell->setChecked(true);
@@ -399,7 +398,7 @@ void TFassvertikal::ManuellBeiTJ() {
         return;
     }
     TGlobalSettings& settings = GlobalSettings();
-    if (settings.NewFacadeRun && methode == PsiTJMethode) {
+    if (settings.NewFacadeRun && methode == MethodePsiTJ) {
         for (TNumericEdit* feld : {rUWertA, rUWertI, rBreiteAmm, rBreiteImm}) {
             feld->SetValue(0.0);
         }

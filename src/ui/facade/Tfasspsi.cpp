@@ -1,5 +1,6 @@
 #include "ui/facade/Tfasspsi.h"
 
+#include "core/FassadenMethoden.h"
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
 #include "l10n/FRStringResource.h"
@@ -32,8 +33,6 @@ namespace vitrano {
 namespace {
 
 constexpr double StandardPsi = 0.2;
-constexpr int Methode100 = 100;
-constexpr int MethodeTJ = 300;
 
 template <class W>
 W* Benannt(W* widget, const QString& name) {
@@ -247,7 +246,7 @@ bool Tfasspsi::Manuell() const {
 }
 
 bool Tfasspsi::IstTJ() const {
-    return FDatensatz != nullptr && FDatensatz->Fenstertyp == MethodeTJ;
+    return FDatensatz != nullptr && FDatensatz->Fenstertyp == MethodePsiTJ;
 }
 
 double Tfasspsi::Lookup(const TGruppe& gruppe, int abstand) const {
@@ -311,11 +310,11 @@ void Tfasspsi::FormShow() {
         cbxManuell->setChecked(false);
         Bilder();
         WerteLesen();
-        if (FDatensatz != nullptr && FDatensatz->Fenstertyp == Methode100 &&
+        if (FDatensatz != nullptr && FDatensatz->Fenstertyp == Komponentenmethode &&
             !cbxManuell->isChecked()) {
             lboxAbstandRClick();
         }
-        Binfo->setVisible(FDatensatz != nullptr && FDatensatz->Fenstertyp == Methode100 &&
+        Binfo->setVisible(FDatensatz != nullptr && FDatensatz->Fenstertyp == Komponentenmethode &&
                           TFRinfoPSI::InfoVorhanden(true));
         TitelUndGruppen();
         MethodeAnsicht();

@@ -1,5 +1,6 @@
 #include "ui/singlefield/Tfeinzel.h"
 
+#include "core/FassadenMethoden.h"
 #include "core/FassadenSatz.h"
 #include "l10n/FRStringResource.h"
 #include "l10n/Language.h"
@@ -33,9 +34,6 @@ constexpr int BildBox = 130;
 constexpr int MaterialBreite = 200;
 constexpr int ZahlenBreite = 110;
 constexpr double PsiVorgabe = 0.2;
-constexpr int Komponentenmethode = 100;
-constexpr int MethodeUTJ = 200;
-constexpr int MethodePsiTJ = 300;
 
 template <class W>
 W* Benannt(W* widget, const QString& name) {

@@ -1,6 +1,7 @@
 // The single-field form's editors: a frame side through the profile dialog, the infill through
 // the infill dialog, and a window inserted into the field through the window chain.
 
+#include "core/FassadenMethoden.h"
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
 #include "core/PictureColours.h"
@@ -24,7 +25,6 @@ namespace vitrano {
 namespace {
 
 constexpr double PsiEinsatzelement = 0.11;
-constexpr int Komponentenmethode = 100;
 
 // Everything a window insertion changes outside the field, put back however the insertion
 // ends: the program's assistant flags, the frame colour, the psi tables of the facade, and the

@@ -1,5 +1,6 @@
 #include "ui/window/TFRverschraubung.h"
 
+#include "core/FassadenMethoden.h"
 #include "core/FassadenSatz.h"
 #include "l10n/FRStringResource.h"
 #include "ui/common/Caption.h"
@@ -19,7 +20,6 @@ namespace vitrano {
 
 namespace {
 
-constexpr int Komponentenmethode = 100;
 constexpr double StandardDeltaU = 0.3;
 
 template <class W>
