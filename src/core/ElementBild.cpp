@@ -1,6 +1,7 @@
 // The element picture: infill, glazing bars, frame bands and opening symbol.
 
 #include "core/Element.h"
+#include "core/FassadenMethoden.h"
 #include "core/PictureColours.h"
 #include "core/PictureDrawing.h"
 
@@ -64,7 +65,7 @@ void TElement::BildGenerieren(int fenstertyp) {
 void TElement::BildGenerieren(int fenstertyp, QSize groesse, double massstab) {
     // Facade method 300 separates every field with white bands.
     const TColor rahmen =
-        fenstertyp == FacadeSingleAssessmentPsi ? WhiteColour : PictureColours().FrameColour;
+        fenstertyp == MethodePsiTJ ? WhiteColour : PictureColours().FrameColour;
     const QRgb rahmenfarbe = ToQRgb(rahmen);
     FBild = NeuesBild(groesse.width(), groesse.height());
     if (FBild.isNull()) {

@@ -1,5 +1,7 @@
 #include "core/PictureDrawing.h"
 
+#include "core/FassadenMethoden.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -35,7 +37,7 @@ int Pixel(double laenge, bool flag, int fenstertyp) {
     if (zentimeter - n > 0.49) {
         ++n;
     }
-    if (fenstertyp == FacadeSingleAssessmentPsi && n < 1) {
+    if (fenstertyp == MethodePsiTJ && n < 1) {
         n = flag ? 2 : 1;
     }
     return n;

@@ -10,9 +10,6 @@
 
 namespace vitrano {
 
-// Facade method whose pictures keep every field separated by white bands.
-inline constexpr int FacadeSingleAssessmentPsi = 300;
-
 // Bounds of one picture, and of all element pictures of a record together. A
 // record that would need more is drawn at a smaller scale, down to 1 pixel
 // per metre; one that needs even less (a damaged file, a typing error) gets

@@ -1,12 +1,9 @@
 #include "core/Rahmen.h"
 
+#include "core/FassadenMethoden.h"
 #include "core/FiniteCheck.h"
 
 namespace vitrano {
-
-namespace {
-constexpr int FacadeComponentMethod = 100;
-}
 
 void TRahmen::Assign(const TRahmen& source) {
     Material.Assign(source.Material);
@@ -61,7 +58,7 @@ void TRahmen::Rechne() {
 
 void TRahmen::RechneUwert() {
     const double deltaU =
-        FParameter.FFensterTyp == FacadeComponentMethod ? FParameter.FDeltaUVerschraubung : 0.0;
+        FParameter.FFensterTyp == Komponentenmethode ? FParameter.FDeltaUVerschraubung : 0.0;
     const double summe =
         (UWerte.Oben + deltaU) * FLaeche.Oben + (UWerte.Unten + deltaU) * FLaeche.Unten +
         (UWerte.Links + deltaU) * FLaeche.Links + (UWerte.Rechts + deltaU) * FLaeche.Rechts;
