@@ -8,13 +8,16 @@
 #include "core/PictureColours.h"
 #include "refdata/PsiTabellenLaden.h"
 #include "ui/common/ScriptedDialogResponder.h"
+#include "ui/editor/EditorCanvas.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/window/TFRfensterPsi.h"
 #include "ui/window/TFRfensterrahmen.h"
 #include "ui/window/TFassGlas.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace vitrano::test {
 
@@ -85,6 +88,27 @@ protected:
         Editor->SetDatensatz(&satz);
         Editor->resize(900, 600);
         Editor->show();
+    }
+
+    // The marks of every field, row by row.
+    static std::vector<bool> Markiert(TFassadenSatz& satz) {
+        std::vector<bool> markiert;
+        for (int zeile = 1; zeile <= satz.AnzahlVertikal; ++zeile) {
+            for (int spalte = 1; spalte <= satz.AnzahlHorizontal; ++spalte) {
+                markiert.push_back(satz.GetElement(zeile, spalte)->Checked);
+            }
+        }
+        return markiert;
+    }
+
+    // A click in the middle of the canvas cell (0-based row and column).
+    void KlickAuf(int zeile, int spalte, Qt::KeyboardModifiers modifiers = {}) {
+        TEditorCanvas* canvas = Editor->Canvas();
+        const QSize zelle = canvas->ZellenGroesse();
+        ASSERT_FALSE(zelle.isEmpty());
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, modifiers,
+                          QPoint(spalte * zelle.width() + zelle.width() / 2,
+                                 zeile * zelle.height() + zelle.height() / 2));
     }
 
     TScriptedDialogResponder Responder;

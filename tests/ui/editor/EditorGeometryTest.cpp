@@ -57,13 +57,8 @@ class EditorGeometryTest : public EditorTest {
 protected:
     // A click on the field (1-based), with Shift to add it to the marks.
     void KlickAuf(int zeile, int spalte, bool zusaetzlich = true) {
-        TEditorCanvas* canvas = Editor->Canvas();
-        const QSize zelle = canvas->ZellenGroesse();
-        ASSERT_FALSE(zelle.isEmpty());
-        QTest::mouseClick(canvas->viewport(), Qt::LeftButton,
-                          zusaetzlich ? Qt::ShiftModifier : Qt::NoModifier,
-                          QPoint((spalte - 1) * zelle.width() + zelle.width() / 2,
-                                 (zeile - 1) * zelle.height() + zelle.height() / 2));
+        EditorTest::KlickAuf(zeile - 1, spalte - 1,
+                             zusaetzlich ? Qt::ShiftModifier : Qt::NoModifier);
     }
 
     void Markiere(const std::vector<std::pair<int, int>>& felder) {

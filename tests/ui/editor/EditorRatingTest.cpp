@@ -33,15 +33,6 @@ using test::TypeInItsWindow;
 
 class EditorRatingTest : public EditorTest {
 protected:
-    void KlickAuf(int zeile, int spalte, Qt::KeyboardModifiers modifiers = {}) {
-        TEditorCanvas* canvas = Editor->Canvas();
-        const QSize zelle = canvas->ZellenGroesse();
-        ASSERT_FALSE(zelle.isEmpty());
-        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, modifiers,
-                          QPoint(spalte * zelle.width() + zelle.width() / 2,
-                                 zeile * zelle.height() + zelle.height() / 2));
-    }
-
     template <class W = QWidget>
     static W* Teil(QDialog& dialog, const char* name) {
         auto* widget = dialog.findChild<W*>(QString::fromLatin1(name));

@@ -50,25 +50,6 @@ protected:
         EditorTest::TearDown();
     }
 
-    void KlickAuf(int zeile, int spalte) {
-        TEditorCanvas* canvas = Editor->Canvas();
-        const QSize zelle = canvas->ZellenGroesse();
-        ASSERT_FALSE(zelle.isEmpty());
-        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {},
-                          QPoint(spalte * zelle.width() + zelle.width() / 2,
-                                 zeile * zelle.height() + zelle.height() / 2));
-    }
-
-    static std::vector<bool> Markiert(TFassadenSatz& satz) {
-        std::vector<bool> markiert;
-        for (int zeile = 1; zeile <= satz.AnzahlVertikal; ++zeile) {
-            for (int spalte = 1; spalte <= satz.AnzahlHorizontal; ++spalte) {
-                markiert.push_back(satz.GetElement(zeile, spalte)->Checked);
-            }
-        }
-        return markiert;
-    }
-
     t_satzdaten FTabellen;
     std::unique_ptr<TFRtauwasserCalculator> Tauwasser;
 };

@@ -27,29 +27,9 @@ using test::Fenster;
 
 class TfrmEditorTest : public EditorTest {
 protected:
-    // A click in the middle of the canvas cell (0-based row and column).
-    void KlickAuf(int zeile, int spalte, Qt::KeyboardModifiers modifiers = {}) {
-        TEditorCanvas* canvas = Editor->Canvas();
-        const QSize zelle = canvas->ZellenGroesse();
-        ASSERT_FALSE(zelle.isEmpty());
-        const QPoint punkt(spalte * zelle.width() + zelle.width() / 2,
-                           zeile * zelle.height() + zelle.height() / 2);
-        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, modifiers, punkt);
-    }
-
     void Modus(const char* name) {
         QTest::mouseClick(Editor->findChild<QRadioButton*>(QString::fromLatin1(name)),
                           Qt::LeftButton);
-    }
-
-    static std::vector<bool> Markiert(TFassadenSatz& satz) {
-        std::vector<bool> markiert;
-        for (int zeile = 1; zeile <= satz.AnzahlVertikal; ++zeile) {
-            for (int spalte = 1; spalte <= satz.AnzahlHorizontal; ++spalte) {
-                markiert.push_back(satz.GetElement(zeile, spalte)->Checked);
-            }
-        }
-        return markiert;
     }
 
     // Chooses the first catalogue glass whose Ug differs from the given one, and confirms.
