@@ -1,5 +1,6 @@
 #include "reports/ReportEngine.h"
 
+#include "core/DecimalRounding.h"
 #include "core/WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -42,9 +43,8 @@ bool IsTableLine(TReportItemKind kind) {
 QString FormatNumber(double value, const QString& pattern) {
     const qsizetype point = pattern.indexOf(u'.');
     const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals);
+    // Rounded as the editor rounds what it shows, so the report prints the same figures.
+    return FormatFixed(value, decimals, QLocale().decimalPoint().front());
 }
 
 bool TReportEngine::HasObject(const QString& name) const {

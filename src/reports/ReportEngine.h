@@ -70,8 +70,8 @@ private:
 // The fixed texts ({{text}}) of a template's lines, in order of appearance.
 QStringList FixedTexts(const TReportTemplate& report);
 
-// A number in a pattern such as "0.000", "0.0" or "0", with the locale's decimal separator and
-// no grouping.
+// A number in a pattern such as "0.000", "0.0" or "0", rounded as the editor rounds, with the
+// locale's decimal separator and no grouping.
 QString FormatNumber(double value, const QString& pattern);
 
 } // namespace vitrano
