@@ -148,6 +148,17 @@ std::optional<QVariant> SideVariable(const TRahmen& rahmen, const QString& name,
     return std::nullopt;
 }
 
+// The screw-fixing option the record holds, in the words of the screw-fixing dialog: a surcharge
+// is "taken into account", none is "included in the values" (the component method) or "not
+// taken into account".
+QString VerschraubungText(const TFassadenSatz& satz) {
+    const bool komponenten = satz.Fenstertyp == 100;
+    if (satz.VerschraubungDeltaU != 0.0) {
+        return Msg(komponenten ? u"lSchraubeJaKomponenten" : u"lSchraubeJaEinzel");
+    }
+    return Msg(komponenten ? u"lSchraubeNeinKomponente" : u"lSchraubelNeinEinzel");
+}
+
 QString SprossenTyp(const TElement& element) {
     if (element.Sprossenaufteilung < 1) {
         return {};
@@ -361,8 +372,8 @@ std::optional<QVariant> TReportVariables::Document(const QString& name) const {
         {"lWeiteres3", o.Weiteres3},
         {"Programmname", FContext.Programmname},
         {"ltauwasserreport", FContext.TauwasserErgebnis},
-        {QString::fromUtf8("lVerschraubungNichtBerücksichtigt"), FContext.VerschraubungText},
-        {QString::fromUtf8("lVerschraubungWurdeBerücksichtigt"), FContext.VerschraubungText},
+        {QString::fromUtf8("lVerschraubungNichtBerücksichtigt"), VerschraubungText(FSatz)},
+        {QString::fromUtf8("lVerschraubungWurdeBerücksichtigt"), VerschraubungText(FSatz)},
         {"lPSIWertAbstand", FContext.PsiAbstandCaption},
         {"breite", F(FSatz.Gesamtbreite, "0.00")},
         {"hohe", F(FSatz.Gesamthoehe, "0.00")},

@@ -22,7 +22,6 @@ struct TReportContext {
     QString TauwasserErgebnis;    // the calculator's result text
     QString Ti, Te, RelFeuchte;   // its inputs as shown
     QString Tsi, Ttau, Tauwasser; // its results as shown
-    QString VerschraubungText;    // the option chosen in the screw-fixing dialog
     QString PsiAbstandCaption;    // the editor's spacer-psi caption
     QString KorrigiertCaption;    // the editor's "(korrigiert)" caption
     // The editor's result texts by variable: Sprossentyp, AbstandSprosse, Uf, Ug, PsiRahmen,

@@ -3,6 +3,7 @@
 #include "reports/Report.h"
 
 #include "core/FassadenSatz.h"
+#include "l10n/FRStringResource.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -81,7 +82,9 @@ TEST_F(ShippedTemplates, TheScrewFixingLineIsPrintedOnlyWhenItCounts) {
     satz.VerschraubungDeltaU = 0.3;
     TReport with(satz, TReportContext{});
     ASSERT_TRUE(with.Prepare(DataFolder, {}).Ok());
-    EXPECT_TRUE(ReportText(with).contains(QStringLiteral("(0,30 ") + marker));
+    // The sentence is the record's own, with no screw-fixing dialog shown before.
+    EXPECT_TRUE(ReportText(with).contains(Msg(u"lSchraubeJaKomponenten") +
+                                          QStringLiteral(" (0,30 ") + marker));
 }
 
 // Every fixed text of a shipped template has its line in the English and the French language

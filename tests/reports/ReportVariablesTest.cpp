@@ -2,6 +2,7 @@
 
 #include "common/WorkedRatingWindow.h"
 #include "core/FassadenSatz.h"
+#include "l10n/FRStringResource.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -70,6 +71,28 @@ TEST_F(ReportVariablesTest, RoundedTotalAndScrewFixingFollowTheirRules) {
         Satz.Fenstertyp = c.Type;
         Satz.VerschraubungDeltaU = c.DeltaU;
         EXPECT_EQ(Variables().Document(QStringLiteral("bVerschraubung"))->toInt(), c.Expected);
+    }
+}
+
+// The screw-fixing sentence follows the record's surcharge and method, in the words of the
+// screw-fixing dialog, whatever that dialog last showed.
+TEST_F(ReportVariablesTest, TheScrewFixingSentenceComesFromTheRecord) {
+    struct TCase {
+        int Type;
+        double DeltaU;
+        const char16_t* Sentence;
+    };
+    for (const TCase c :
+         {TCase{100, 0.3, u"lSchraubeJaKomponenten"}, TCase{100, 0.0, u"lSchraubeNeinKomponente"},
+          TCase{200, 0.3, u"lSchraubeJaEinzel"}, TCase{300, 0.0, u"lSchraubelNeinEinzel"}}) {
+        SCOPED_TRACE(c.Type);
+        Satz.Fenstertyp = c.Type;
+        Satz.VerschraubungDeltaU = c.DeltaU;
+        ASSERT_FALSE(Msg(c.Sentence).isEmpty());
+        for (const char* name :
+             {"lVerschraubungWurdeBerücksichtigt", "lVerschraubungNichtBerücksichtigt"}) {
+            EXPECT_EQ(Text(Variables().Document(QString::fromUtf8(name))), Msg(c.Sentence));
+        }
     }
 }
 

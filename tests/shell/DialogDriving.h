@@ -15,7 +15,7 @@
 namespace vitrano::test {
 
 template <class W = QWidget>
-W* Part(QDialog& dialog, const char* name) {
+W* Part(QWidget& dialog, const char* name) {
     auto* widget = dialog.findChild<W*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;

@@ -148,8 +148,8 @@ TEST_F(WindowInsertion, TheWindowsUwBecomesTheFieldsInfillAndTheFormShowsTheSpec
     EXPECT_EQ(feld.Rahmen.Abstandshalter, 0);
     EXPECT_EQ(feld.SonderOeffnung, QStringLiteral("ro"));
     EXPECT_FALSE(window.FDatei.GetElement(1, 2)->Sonderbauteil);
-    // One undo step for the insertion, one for the form.
-    EXPECT_EQ(window.Editor().UndoCount(), 2);
+    // The insertion and the form it opens are one user action: one undo step.
+    EXPECT_EQ(window.Editor().UndoCount(), 1);
     ExpectStateRestored(window, fassadenProfile);
 }
 

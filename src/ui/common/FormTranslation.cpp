@@ -187,4 +187,8 @@ bool UebersetzeForm(QWidget* form) {
     return UebersetzeForm(form, Translator());
 }
 
+QString Uebersetzt(const QString& text) {
+    return Translator().Uebersetzen() ? Translator().Uebersetze(text) : text;
+}
+
 } // namespace vitrano

@@ -14,5 +14,7 @@ class Tlanguage;
 bool UebersetzeForm(QWidget* form, Tlanguage& translator);
 // The same with the translator of the running program.
 bool UebersetzeForm(QWidget* form);
+// A caption set while a form runs, in the user's language like the captions of the form.
+QString Uebersetzt(const QString& text);
 
 } // namespace vitrano

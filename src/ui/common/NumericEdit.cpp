@@ -1,5 +1,7 @@
 #include "ui/common/NumericEdit.h"
 
+#include "ui/common/InputField.h"
+
 #include <QEvent>
 #include <QLocale>
 #include <QPalette>
@@ -77,8 +79,10 @@ void TNumericEdit::SetThousandsSeparator(bool on) {
     setText(Format(FValue));
 }
 
+// The field shows the value rounded but keeps it whole: a record's value that has more decimals
+// than the field shows comes back unchanged unless the user edits it.
 void TNumericEdit::SetValue(double value) {
-    FValue = Rounded(std::isfinite(value) ? value : 0.0);
+    FValue = std::isfinite(value) ? value : 0.0;
     setText(Format(FValue));
 }
 
@@ -104,12 +108,13 @@ QString TNumericEdit::Format(double value) const {
     QLocale::NumberOptions options = locale.numberOptions();
     options.setFlag(QLocale::OmitGroupSeparator, !FThousandsSeparator);
     locale.setNumberOptions(options);
-    return locale.toString(value, 'f', FDecimals);
+    const double shown = Rounded(value);
+    return locale.toString(shown == 0.0 ? 0.0 : shown, 'f', FDecimals); // no "-0,00"
 }
 
 void TNumericEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::ReadOnlyChange) {
+    if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange) {
         UpdateColors();
     }
 }
@@ -125,6 +130,9 @@ bool TNumericEdit::InRange(double value) const {
 
 void TNumericEdit::EditingFinished() {
     const QString entered = text();
+    if (entered == Format(FValue)) {
+        return; // left as shown: the value stays what it was
+    }
     const std::optional<double> parsed = Parse(entered);
     if (!parsed || !InRange(Rounded(*parsed))) {
         setText(Format(FValue));
@@ -140,10 +148,7 @@ void TNumericEdit::EditingFinished() {
 }
 
 void TNumericEdit::UpdateColors() {
-    QPalette colors = palette();
-    const QColor background = isReadOnly() ? colors.color(QPalette::Window) : InputColor;
-    colors.setColor(QPalette::Base, background);
-    setPalette(colors);
+    ColourInputField(this);
 }
 
 } // namespace vitrano

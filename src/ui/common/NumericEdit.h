@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/InputField.h"
+
 #include <QColor>
 #include <QLineEdit>
 #include <QString>
@@ -23,7 +25,7 @@ public:
     static constexpr int DefaultDecimals = 2;
     static constexpr int MaxDecimals = 10;
     static constexpr double DefaultLimit = 1e9;
-    static inline const QColor InputColor = QColor(255, 255, 0);
+    static inline const QColor InputColor = InputFieldColor;
 
     explicit TNumericEdit(QWidget* parent = nullptr);
 
@@ -37,9 +39,10 @@ public:
     bool ThousandsSeparator() const { return FThousandsSeparator; }
     void SetThousandsSeparator(bool on);
 
-    // The last value set or accepted, rounded to the decimals.
+    // The last value set, or the last one the user entered (rounded to the decimals).
     double Value() const { return FValue; }
-    // Shows the value rounded to the decimals; does not emit valueChanged().
+    // Shows the value rounded to the decimals and keeps it unrounded until the user edits the
+    // field; does not emit valueChanged().
     void SetValue(double value);
     // Whether the text in the field is a number within the range.
     bool HasValidValue() const;

@@ -161,8 +161,9 @@ TFrameFenster::TFrameFenster(int nummer, QWidget* parent)
     layout->addStretch(1);
     layout->addLayout(knoepfe);
 
-    connect(cbxUWertManuell, &QCheckBox::clicked, this, [this] { cbxUWertManuellClick(); });
-    connect(cbxFlaecheManuell, &QCheckBox::clicked, this, [this] { cbxFlaecheManuellClick(); });
+    // The handlers follow the state, however it changed (mouse, Space, assistive technology).
+    connect(cbxUWertManuell, &QCheckBox::toggled, this, [this] { cbxUWertManuellClick(); });
+    connect(cbxFlaecheManuell, &QCheckBox::toggled, this, [this] { cbxFlaecheManuellClick(); });
     connect(edtAnzahl, &TNumericEdit::valueChanged, this, [this] { edtAnzahlChange(); });
     connect(btnFensterAuswaehlen, &QPushButton::clicked, this,
             &TFrameFenster::FensterAuswaehlenClick);
@@ -242,7 +243,10 @@ double TFrameFenster::BerechneterUWert() const {
 }
 
 void TFrameFenster::SetUWertManuell(bool manuell, double wert) {
-    cbxUWertManuell->setChecked(manuell);
+    {
+        const QSignalBlocker stumm(cbxUWertManuell);
+        cbxUWertManuell->setChecked(manuell);
+    }
     edtUWert->SetInput(manuell);
     if (manuell) {
         edtUWert->SetValue(wert);
@@ -251,7 +255,10 @@ void TFrameFenster::SetUWertManuell(bool manuell, double wert) {
 }
 
 void TFrameFenster::SetFlaecheManuell(bool manuell, double wert) {
-    cbxFlaecheManuell->setChecked(manuell);
+    {
+        const QSignalBlocker stumm(cbxFlaecheManuell);
+        cbxFlaecheManuell->setChecked(manuell);
+    }
     edtFlaeche->SetInput(manuell);
     if (manuell) {
         edtFlaeche->SetValue(wert);

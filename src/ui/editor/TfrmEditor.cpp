@@ -214,9 +214,12 @@ void TfrmEditor::ConfigureView() {
     // assistant steps.
     GlobalSettings().InAssistant = false;
     FensterPanel->setCurrentIndex(0);
-    const QString glasNummer = FFassGlas.Enr()->text().trimmed();
-    satz.StandardMaterial =
-        glasNummer.isEmpty() || glasNummer == u"0" ? 1 : std::max(glasNummer.toInt(), 1);
+    // The standard infill is the record's; a record without one takes that of its first field.
+    // What the infill dialog showed last has no say.
+    if (satz.StandardMaterial <= 0) {
+        const TElement* erstes = satz.GetElement(1, 1);
+        satz.StandardMaterial = erstes != nullptr ? std::max(erstes->Fuellung.Material, 1) : 1;
+    }
 
     TPictureColours& farben = PictureColours();
     farben.ManualFillColour = FromQColor(QApplication::palette().color(QPalette::ToolTipBase));

@@ -157,6 +157,7 @@ private:
     void UpdateFrameColour();
     void ElementDoppelklick(TElement* element);
     void AfterFailure(int undoVorher);
+    void EineKopieJeBefehl(int undoVorher);
     void TakeRecordAgain();
     void Changed();
 

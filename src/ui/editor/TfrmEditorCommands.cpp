@@ -235,17 +235,27 @@ void TfrmEditor::RunCommand(TEditorCommand command) {
         AfterFailure(undoVorher);
         return;
     }
+    EineKopieJeBefehl(undoVorher);
     if (aendertOhneKopie || FUndoStack.Count() != undoVorher || FRedoStack.Count() != redoVorher) {
         Changed();
     }
 }
 
-void TfrmEditor::AfterFailure(int undoVorher) {
-    // One undo brings back the state before the command, whatever it had written: only the
-    // first copy the command took stays.
+// A command and the dialogs it chains (a glass change and its spacer step) are one user action:
+// one undo brings back the state before it, so only the first copy the command took stays.
+void TfrmEditor::EineKopieJeBefehl(int undoVorher) {
+    if (FUndoStack.Count() <= undoVorher + 1) {
+        return;
+    }
     while (FUndoStack.Count() > undoVorher + 1) {
         FUndoStack.Pop();
     }
+    ApplyCommandStates();
+}
+
+void TfrmEditor::AfterFailure(int undoVorher) {
+    // One undo brings back the state before the command, whatever it had written.
+    EineKopieJeBefehl(undoVorher);
     FRedoVorSchnappschuss.reset();
     FFensterrahmen.BtypAendern->setEnabled(true);
     FFassGlas.WholeInfillChange = false;
@@ -358,11 +368,11 @@ void TfrmEditor::MarkierteFuellungenClick() {
         if (manuell && satz.Fenstertyp == 100) {
             PaneelHinweis();
         }
+        AllePsiWerteAktualisieren();
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
     }
-    AllePsiWerteAktualisieren();
     uncheckAll();
     RefreshPictures();
 }
@@ -383,6 +393,7 @@ void TfrmEditor::AlleFuellungenClick() {
         if (FFassGlas.CBXmanuell()->isChecked() && FDatensatz->Fenstertyp == 100) {
             PaneelHinweis();
         }
+        AllePsiWerteAktualisieren();
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
@@ -391,7 +402,6 @@ void TfrmEditor::AlleFuellungenClick() {
     }
     uncheckAll();
     FFassGlas.lblSonder = QStringLiteral("lblSonder");
-    AllePsiWerteAktualisieren();
     RefreshPictures();
 }
 
@@ -445,7 +455,6 @@ void TfrmEditor::ChangeWindowFrames() {
     rahmen.bAssistent = false;
     rahmen.SetDatensatz(FDatensatz);
     rahmen.BtypAendern->setEnabled(false);
-    rahmen.cbxManuell->setChecked(satz.RahmenManuell);
     rahmen.NEa->SetValue(NEa->Value());
     rahmen.NEb->SetValue(NEb->Value());
     rahmen.NEc->SetValue(NEc->Value());
@@ -501,15 +510,10 @@ void TfrmEditor::ChangeWindowGlass() {
 }
 
 void TfrmEditor::ChangeWindowSpacer() {
-    TFassadenSatz& satz = *FDatensatz;
     WriteUndoFile();
     FFensterPsi.SetDatensatz(FDatensatz);
     FFensterPsi.SetAssistentenSchritt(false);
     FFensterPsi.m_bEditor = true;
-    if (const TElement* erstes = satz.GetElement(1, 1);
-        erstes && erstes->Rahmen.Abstandshalter > 0) {
-        FFensterPsi.WaehleAbstandhalter(erstes->Rahmen.Abstandshalter);
-    }
     if (TDialogSeam::ExecModal(FFensterPsi) != TModalResult::OK) {
         DiscardUndoSnapshot();
     }

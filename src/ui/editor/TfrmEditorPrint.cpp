@@ -30,7 +30,6 @@ TReportContext TfrmEditor::ReportContext(const TFRprePrintOptions& options) {
     context.EditorResults.insert(QStringLiteral("AbstandSprosse"), LabstandSprosse->text());
     context.KorrigiertCaption = lPsikorrigiert->text();
     context.PsiAbstandCaption = Msg(u"lPSIGlasrand");
-    context.VerschraubungText = Verschraubung().GetSelectedText();
     context.PrintOptions =
         std::array<QString, 4>{options.ERahmen->text(), options.EGlas->text(),
                                options.EAbstandhalter->text(), options.EPaneel->text()};

@@ -6,6 +6,7 @@
 #include "ui/common/Caption.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
 
 #include <QGridLayout>
@@ -27,12 +28,6 @@ namespace {
 constexpr double UTJUf = 2.0;
 constexpr double UTJRandbreite = 0.05;
 constexpr double PsiTJRand = 0.5;
-
-template <class W>
-W* Benannt(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QSpinBox* Anzahlfeld(QWidget* parent, const char* name, int wert) {
     auto* feld = Benannt(new QSpinBox(parent), name);

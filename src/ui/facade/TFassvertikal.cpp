@@ -10,7 +10,10 @@
 #include "ui/common/Caption.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/InputField.h"
+#include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/UserChoice.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -36,12 +39,6 @@ constexpr double MaxBreiteMm = 500.0;
 constexpr int BildGroesse = 120;
 const QString ManuellKennung = QStringLiteral("(man)");
 
-template <class W>
-W* Benannt(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 TNumericEdit* Zahlenfeld(QWidget* parent, const QString& name, double wert) {
     auto* feld = Benannt(new TNumericEdit(parent), name);
     feld->SetDecimals(2);
@@ -52,15 +49,6 @@ TNumericEdit* Zahlenfeld(QWidget* parent, const QString& name, double wert) {
 // The number in the field, also while it is still being typed.
 double WertVon(const TNumericEdit* feld) {
     return feld->Parse(feld->text()).value_or(feld->Value());
-}
-
-void SetEingabe(QLineEdit* feld, bool eingabe) {
-    feld->setReadOnly(!eingabe);
-    QPalette palette = feld->palette();
-    palette.setColor(QPalette::Base,
-                     eingabe ? TNumericEdit::InputColor
-                             : feld->style()->standardPalette().color(QPalette::Window));
-    feld->setPalette(palette);
 }
 
 QString Kennung(const char* prefix, int nr) {
@@ -170,7 +158,7 @@ QGroupBox* TFassvertikal::BuildGruppe(const QString& titel, const char* gruppenN
         lTJ3 = tjU;
         lTJ4 = tjBreite;
     }
-    SetEingabe(material, false);
+    SetInputField(material, false);
     return gruppe;
 }
 
@@ -198,7 +186,9 @@ void TFassvertikal::ConnectHandlers() {
     connect(Bzuruck, &QPushButton::clicked, this, [this] { BzuruckClick(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
-    // Keyboard users move through the lists with the arrow keys.
+    // Keyboard users move through the lists with the arrow keys; the focus alone chooses nothing.
+    FocusNeverChooses(ListBox1);
+    FocusNeverChooses(ListBox2);
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile >= 0 && ListBox1->hasFocus()) {
             ListBox1Click();
@@ -272,7 +262,7 @@ void TFassvertikal::MaterialWahl(const TGruppe& gruppe) {
     gruppe.UWert->SetInput(true);
     gruppe.Breite->SetInput(true);
     if (gruppe.Manuell->isChecked()) {
-        SetEingabe(gruppe.Material, true);
+        SetInputField(gruppe.Material, true);
         if (eigeneBezeichnung) {
             gruppe.Material->clear();
         }
@@ -285,10 +275,10 @@ void TFassvertikal::MaterialWahl(const TGruppe& gruppe) {
     const t_rahmen* rahmen = zeile >= 0 ? Satzdaten().srahmen(zeile + 1) : nullptr;
     if (rahmen == nullptr || gruppe.Liste->item(zeile) == nullptr) {
         // No frame table: there is no row to take values from, so the user types them.
-        SetEingabe(gruppe.Material, true);
+        SetInputField(gruppe.Material, true);
         return;
     }
-    SetEingabe(gruppe.Material, false);
+    SetInputField(gruppe.Material, false);
     gruppe.UWert->SetValue(rahmen->uf);
     gruppe.Breite->SetValue(rahmen->breite * 1000.0);
     if (eigeneBezeichnung) {

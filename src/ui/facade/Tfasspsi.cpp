@@ -9,7 +9,10 @@
 #include "ui/common/ClickablePicture.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/InputField.h"
+#include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/UserChoice.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
 #include "ui/window/PsiDialogTeile.h"
 #include "ui/window/TFRinfoPSI.h"
@@ -33,12 +36,6 @@ namespace vitrano {
 namespace {
 
 constexpr double StandardPsi = 0.2;
-
-template <class W>
-W* Benannt(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 TNumericEdit* Zahlenfeld(QWidget* parent, const QString& name, int dezimalen) {
     return PsiZahlenfeld(parent, name, dezimalen);
@@ -204,7 +201,8 @@ void Tfasspsi::ConnectWidgets() {
     connect(Babort, &QPushButton::clicked, this, &Tfasspsi::BabortClick);
     connect(Binfo, &QPushButton::clicked, this, &Tfasspsi::BinfoClick);
     // A new current row (by mouse or keyboard) chooses; a click on the row that already was
-    // current chooses it again. Each click chooses once.
+    // current chooses it again. Each click chooses once. The focus alone chooses nothing.
+    FocusNeverChooses(lboxAbstandR);
     connect(lboxAbstandR, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile >= 0) {
             lboxAbstandRClick();
@@ -282,9 +280,7 @@ void Tfasspsi::lboxAbstandRClick() {
 void Tfasspsi::cbxManuellClick() {
     const bool manuell = cbxManuell->isChecked();
     for (TGruppe* gruppe : {&FRand, &FInnen}) {
-        gruppe->txtAbstand->setReadOnly(!manuell);
-        gruppe->txtAbstand->setStyleSheet(manuell ? QStringLiteral("background-color: yellow;")
-                                                  : QString());
+        SetInputField(gruppe->txtAbstand, manuell);
         gruppe->psiAbstand->SetInput(manuell);
         if (manuell) {
             gruppe->txtAbstand->clear();

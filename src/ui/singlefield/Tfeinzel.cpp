@@ -8,6 +8,7 @@
 #include "refdata/Satzdaten.h"
 #include "ui/common/Caption.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
 
 #include <QComboBox>
@@ -35,12 +36,6 @@ constexpr int MaterialBreite = 200;
 constexpr int ZahlenBreite = 110;
 constexpr double PsiVorgabe = 0.2;
 
-template <class W>
-W* Benannt(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 TNumericEdit* Zahlenfeld(QWidget* parent, const QString& name, int stellen, bool eingabe) {
     auto* feld = Benannt(new TNumericEdit(parent), name);
     feld->SetDecimals(stellen);
@@ -50,11 +45,6 @@ TNumericEdit* Zahlenfeld(QWidget* parent, const QString& name, int stellen, bool
 
 QString Text(const QLineEdit* feld) {
     return feld->text();
-}
-
-// A text set while the form runs, in the user's language like the captions of the form.
-QString Uebersetzt(const QString& text) {
-    return Translator().Uebersetzen() ? Translator().Uebersetze(text) : text;
 }
 
 } // namespace
@@ -442,8 +432,9 @@ void Tfeinzel::FormShow() {
     } else {
         setWindowTitle(QStringLiteral("Element  %1, %2").arg(FZeile).arg(FSpalte));
     }
+    // The psi values stay the record's: only a spacer the user chooses looks them up again.
     if (const TElement* element = Element(); element != nullptr && !element->Sonderbauteil) {
-        CBabstandhalterChange();
+        PsiEingabeSetzen(Manuell());
     }
     VerschraubungHinweis();
     AnsichtNachMethode();
@@ -500,9 +491,9 @@ void Tfeinzel::CBabstandhalterChange() {
     }
     const bool manuell = Manuell();
     const int methode = FDatensatz->Fenstertyp;
+    PsiEingabeSetzen(manuell);
     for (TSeite seite : AlleSeiten) {
         TNumericEdit* psi = Seite(seite).psi;
-        psi->SetInput(manuell);
         if (!manuell) {
             PsiAusTabelle(seite);
         } else if (methode == MethodeUTJ) {
@@ -512,6 +503,12 @@ void Tfeinzel::CBabstandhalterChange() {
         }
     }
     FGeaendert = true;
+}
+
+void Tfeinzel::PsiEingabeSetzen(bool manuell) {
+    for (TSeite seite : AlleSeiten) {
+        Seite(seite).psi->SetInput(manuell);
+    }
 }
 
 void Tfeinzel::PsiAusTabelle(TSeite seite) {

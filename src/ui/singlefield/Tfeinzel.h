@@ -129,6 +129,7 @@ private:
     void BildAnzeigen(TElement& element);
     void PsiFarbe(bool rot);
     void PsiAusTabelle(TSeite seite);
+    void PsiEingabeSetzen(bool manuell);
     void VerschraubungHinweis();
     void AnsichtNachMethode();
     void FuellungBearbeiten();

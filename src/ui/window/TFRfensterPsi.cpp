@@ -8,7 +8,10 @@
 #include "ui/common/ClickablePicture.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/InputField.h"
+#include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/UserChoice.h"
 #include "ui/window/PsiDialogTeile.h"
 #include "ui/window/TFRMeldungPSI.h"
 #include "ui/window/TFRMeldungPSI2.h"
@@ -34,12 +37,6 @@ namespace {
 
 const QStringList Glasdicken{"4", "5", "6", "8", "10", "12"};
 constexpr double StandardPsi = 0.2;
-
-template <class W>
-W* Benannt(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 TNumericEdit* Zahlenfeld(QWidget* parent, const char* name, int dezimalen) {
     return PsiZahlenfeld(parent, QString::fromLatin1(name), dezimalen);
@@ -246,12 +243,14 @@ void TFRfensterPsi::ConnectWidgets() {
     connect(Babort, &QPushButton::clicked, this, &TFRfensterPsi::BabortClick);
     connect(Binfo, &QPushButton::clicked, this, &TFRfensterPsi::BinfoClick);
     connect(lboxAbstandR, &QListWidget::itemClicked, this, &TFRfensterPsi::lboxAbstandRClick);
+    FocusNeverChooses(lboxAbstandR);
     connect(lboxAbstandR, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile >= 0) {
             lboxAbstandRClick();
         }
     });
-    connect(cbxmanuell, &QCheckBox::clicked, this, &TFRfensterPsi::cbxmanuellClick);
+    // Mouse, Space and assistive technology all change the state: the handler follows it.
+    connect(cbxmanuell, &QCheckBox::toggled, this, &TFRfensterPsi::cbxmanuellClick);
     for (QComboBox* liste : {cbGlasdickeInnen, cbGlasdickeAussen}) {
         connect(liste, &QComboBox::currentIndexChanged, this, &TFRfensterPsi::cbGlasdickeChange);
     }
@@ -379,11 +378,13 @@ bool TFRfensterPsi::ManuellNoetig() const {
 }
 
 void TFRfensterPsi::SetzeManuell(bool manuell) {
-    cbxmanuell->setChecked(manuell);
+    {
+        const QSignalBlocker sperre(cbxmanuell);
+        cbxmanuell->setChecked(manuell);
+    }
     if (manuell) {
         nePsiFenster->SetInput(true);
-        txtAbstandR->setReadOnly(false);
-        txtAbstandR->setStyleSheet(QStringLiteral("background-color: yellow;"));
+        SetInputField(txtAbstandR, true);
         txtAbstandR->clear();
         nePsiFenster->SetValue(StandardPsi);
         const QSignalBlocker sperre(lboxAbstandR);
@@ -395,8 +396,7 @@ void TFRfensterPsi::SetzeManuell(bool manuell) {
             const QSignalBlocker sperre(lboxAbstandR);
             lboxAbstandR->setCurrentRow(0);
         }
-        txtAbstandR->setReadOnly(true);
-        txtAbstandR->setStyleSheet(QString());
+        SetInputField(txtAbstandR, false);
         lboxAbstandRClick();
         gbPsiKorrektur->setVisible(true);
         nePsiFenster->SetInput(false);
@@ -427,9 +427,6 @@ void TFRfensterPsi::WaehleAbstandhalter(int zeile) {
 }
 
 void TFRfensterPsi::FormShow() {
-    if (lboxAbstandR->currentRow() >= 0) {
-        lboxAbstandRClick();
-    }
     if (FDatensatz != nullptr && FDatensatz->Elemente.Count() > 0) {
         const TElement& element = FDatensatz->Elemente.GetItem(0);
         txtFullungR->setText(element.Fuellung.Bezeichnung);
@@ -445,14 +442,12 @@ void TFRfensterPsi::FormShow() {
         WaehleGlasdicke(cbGlasdickeAussen, FDatensatz->FensterGlasdickeAussen);
         WaehleGlasdicke(cbGlasdickeInnen, FDatensatz->FensterGlasdickeInnen);
     }
-    BerechnePsi();
     if (m_bPsiKorrektur || m_bEditor) {
         Bok->setText(QStringLiteral("&OK"));
         UebersetzeForm(Bok);
         Bzuruck->setVisible(false);
-    } else {
-        SetzeManuell(ManuellNoetig());
     }
+    AbstandhalterAusDatensatz();
     const bool hotBox = FDatensatz != nullptr && FDatensatz->HotBox;
     for (QWidget* feld : {static_cast<QWidget*>(lblPsiFenster), static_cast<QWidget*>(lblRep),
                           static_cast<QWidget*>(nePsiFenster), static_cast<QWidget*>(lblPsiEinheit),
@@ -463,9 +458,6 @@ void TFRfensterPsi::FormShow() {
         lblRep->setVisible(false);
     }
     BildAktualisieren();
-    if (!cbxmanuell->isChecked()) {
-        lboxAbstandRClick();
-    }
     Binfo->setVisible(TFRinfoPSI::InfoVorhanden(false));
     // The user starts where the choice is made, not in the read-only window fields.
     if (cbxmanuell->isChecked()) {
@@ -473,6 +465,35 @@ void TFRfensterPsi::FormShow() {
     } else {
         lboxAbstandR->setFocus();
     }
+}
+
+// The record's spacer, whatever the dialog showed before: its table row, or the manual spacer
+// with its stored designation and psi. A window without a spacer yet starts with the first row,
+// or manual where frame or glass demand it. The psi of a table row is looked up again, so it
+// follows a frame or glass that changed since.
+void TFRfensterPsi::AbstandhalterAusDatensatz() {
+    const TElement* erstes = FDatensatz != nullptr && FDatensatz->Elemente.Count() > 0
+                                 ? &FDatensatz->Elemente.GetItem(0)
+                                 : nullptr;
+    const int zeile = erstes != nullptr ? erstes->Rahmen.Abstandshalter : 0;
+    const bool ausTabelle = zeile >= 1 && zeile <= lboxAbstandR->count();
+    const bool gespeichertManuell =
+        erstes != nullptr && zeile == 0 && !FDatensatz->DruckAbstand.trimmed().isEmpty();
+    if (gespeichertManuell || (!ausTabelle && ManuellNoetig()) ||
+        (ausTabelle && ManuellNoetig() && !m_bEditor && !m_bPsiKorrektur)) {
+        SetzeManuell(true);
+        if (gespeichertManuell) {
+            txtAbstandR->setText(FDatensatz->DruckAbstand);
+            nePsiFenster->SetValue(erstes->Rahmen.PSIInnen.Oben);
+        }
+        return;
+    }
+    SetzeManuell(false);
+    if (ausTabelle) {
+        const QSignalBlocker sperre(lboxAbstandR);
+        lboxAbstandR->setCurrentRow(zeile - 1);
+    }
+    lboxAbstandRClick();
 }
 
 int TFRfensterPsi::PSI_WERT_CHECK() {

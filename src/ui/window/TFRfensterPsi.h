@@ -81,6 +81,7 @@ private:
     // Whether frame or glass values demand a manual psi.
     bool ManuellNoetig() const;
     void SetzeManuell(bool manuell);
+    void AbstandhalterAusDatensatz();
     double Glasdicke(QComboBox* liste) const;
     void WaehleGlasdicke(QComboBox* liste, double dicke);
 

@@ -13,6 +13,7 @@
 #include "ui/common/Caption.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/InputField.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/window/FensterRahmenPositionen.h"
 #include "ui/window/TFRfenstertyp.h"
@@ -58,11 +59,6 @@ const QStringList& ProfilZeilenTexte() {
                                       QStringLiteral("sash head"),  QStringLiteral("sash sill"),
                                       QStringLiteral("mullion")};
     return texte;
-}
-
-// A caption set while the dialog runs, in the user's language like those of the form.
-QString Uebersetzt(const QString& text) {
-    return Translator().Uebersetzen() ? Translator().Uebersetze(text) : text;
 }
 
 bool GleicheProfile(const TWERWindowSystem& a, const TWERWindowSystem& b) {
@@ -400,9 +396,19 @@ void TFRfensterrahmen::ConnectHandlers() {
     connect(Babort, &QPushButton::clicked, this, [this] { BabortClick(); });
     connect(BtypAendern, &QPushButton::clicked, this, [this] { BtypAendernClick(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    connect(cbxManuell, &QCheckBox::clicked, this, [this] { cbxManuellClick(); });
-    connect(RBja, &QRadioButton::clicked, this, [this] { RBjaClick(); });
-    connect(RBnein, &QRadioButton::clicked, this, [this] { RBneinClick(); });
+    // The handlers follow the state, however it changed: mouse, Space, accelerator or assistive
+    // technology. The dialog's own settings block the signals.
+    connect(cbxManuell, &QCheckBox::toggled, this, [this] { cbxManuellClick(); });
+    connect(RBja, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) {
+            RBjaClick();
+        }
+    });
+    connect(RBnein, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) {
+            RBneinClick();
+        }
+    });
     connect(fWERData, &TFrameWERData::SystemGewaehlt, this,
             [this] { ApplyWindowSystem(fWERData->GetSelection()); });
     connect(&PsiListen(), &TPsiListen::ListeGeaendert, this,
@@ -422,6 +428,11 @@ void TFRfensterrahmen::FuelleRahmenliste() {
         ListBox1->setCurrentRow(0);
         ListBox1Click();
     }
+}
+
+void TFRfensterrahmen::SetManuellBox(bool manuell) {
+    const QSignalBlocker sperre(cbxManuell);
+    cbxManuell->setChecked(manuell);
 }
 
 void TFRfensterrahmen::SetDatensatz(TFassadenSatz* satz) {
@@ -459,7 +470,7 @@ void TFRfensterrahmen::ModusSetzen() {
     ListBox1->setVisible(true);
     cbxManuell->setVisible(true);
     const bool manuell = FDatensatz != nullptr && FDatensatz->RahmenManuell;
-    cbxManuell->setChecked(manuell);
+    SetManuellBox(manuell);
     SetManuellEditierbar(manuell);
     ProfilfelderFreigeben(true);
     EmaterialNein->setEnabled(true);
@@ -470,7 +481,15 @@ void TFRfensterrahmen::ModusSetzen() {
         rUWertA->SetDecimals(2);
         pAlleRahmenGleich->setVisible(true);
         pHerstellerSystem->setVisible(false);
-        if (FEnergyRatingModus) {
+        const TElement* erstes = FDatensatz != nullptr ? FDatensatz->GetElement(1, 1) : nullptr;
+        if (!bAssistent && erstes != nullptr) {
+            // A window's frames are shown as they were entered: alike, or side by side.
+            if (erstes->FensterAlleRahmenGleich) {
+                RBjaClick();
+            } else {
+                RBneinClick();
+            }
+        } else if (FEnergyRatingModus) {
             // "Nein" was the rating's, not the user's choice.
             RBjaClick();
         }
@@ -503,7 +522,7 @@ void TFRfensterrahmen::ModusSetzen() {
     if (FDatensatz->HotBox) {
         // The measured Uw of the whole window replaces the frame values.
         cbxManuell->setVisible(false);
-        cbxManuell->setChecked(true);
+        SetManuellBox(true);
         SetManuellEditierbar(true);
         ListBox1->setVisible(false);
         FFormAlle->setRowVisible(UfZeile, false);
@@ -531,7 +550,7 @@ void TFRfensterrahmen::ProfilfelderFreigeben(bool editierbar) {
 
 void TFRfensterrahmen::InitValues() {
     FuelleRahmenliste();
-    cbxManuell->setChecked(false);
+    SetManuellBox(false);
     SetManuellEditierbar(false);
     ListBox1->setCurrentRow(0);
     ListBox1Click();
@@ -651,7 +670,7 @@ void TFRfensterrahmen::MaterialBildAnzeigen() {
 void TFRfensterrahmen::SetManuellEditierbar(bool manuell) {
     rUWertA->SetInput(manuell);
     rBreiteAmm->SetInput(manuell);
-    EmaterialA->setReadOnly(!manuell);
+    SetInputField(EmaterialA, manuell);
 }
 
 void TFRfensterrahmen::cbxManuellClick() {

@@ -138,6 +138,7 @@ private:
     void ConnectHandlers();
     void FuelleRahmenliste();
     void SetManuellEditierbar(bool manuell);
+    void SetManuellBox(bool manuell);
     bool EingabenGueltig();
     bool Verweigern(const QString& identifier, QWidget* feld);
     void FormToRahmenAlle();

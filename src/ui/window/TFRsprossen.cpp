@@ -8,6 +8,7 @@
 #include "ui/common/ClickablePicture.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/window/TFRMeldungSprossen.h"
 
@@ -26,12 +27,6 @@ namespace vitrano {
 namespace {
 
 constexpr double StandardPsi = 0.1;
-
-template <class W>
-W* Benannt(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // A radio button with its picture beside it in the grid row; the picture checks the button.
 QRadioButton* MitBild(QGridLayout* raster, int zeile, QWidget* parent, const char* name,

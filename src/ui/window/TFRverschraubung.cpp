@@ -7,6 +7,7 @@
 #include "ui/common/ClickHandler.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
 
 #include <QGridLayout>
@@ -21,12 +22,6 @@ namespace vitrano {
 namespace {
 
 constexpr double StandardDeltaU = 0.3;
-
-template <class W>
-W* Benannt(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 
@@ -61,10 +56,7 @@ TFRverschraubung::TFRverschraubung(QWidget* parent)
     LNein = Benannt(new QLabel(Msg(u"lSchraubeNeinKomponente"), this), "LNein");
     LNein->setWordWrap(true);
     LNein->setMinimumWidth(420);
-    OnClick(LNein, [this] {
-        RBnein->setChecked(true);
-        RBneinClick();
-    });
+    OnClick(LNein, [this] { RBnein->setChecked(true); });
     rbNein2 = Benannt(new QRadioButton(Msg(u"lSchraubeNein2Komponente"), this), "rbNein2");
 
     auto* optionen = new QGridLayout;
@@ -92,9 +84,17 @@ TFRverschraubung::TFRverschraubung(QWidget* parent)
     layout->addStretch();
     layout->addLayout(knoepfe);
 
-    connect(RBja, &QRadioButton::clicked, this, &TFRverschraubung::RBjaClick);
-    connect(RBnein, &QRadioButton::clicked, this, &TFRverschraubung::RBneinClick);
-    connect(rbNein2, &QRadioButton::clicked, this, &TFRverschraubung::RBneinClick);
+    // The handlers follow the state, however it changed (mouse, Space, assistive technology).
+    const auto wennGewaehlt = [this](QRadioButton* knopf, void (TFRverschraubung::*handler)()) {
+        connect(knopf, &QRadioButton::toggled, this, [this, handler](bool an) {
+            if (an) {
+                (this->*handler)();
+            }
+        });
+    };
+    wennGewaehlt(RBja, &TFRverschraubung::RBjaClick);
+    wennGewaehlt(RBnein, &TFRverschraubung::RBneinClick);
+    wennGewaehlt(rbNein2, &TFRverschraubung::RBneinClick);
     connect(Bok, &QPushButton::clicked, this, &TFRverschraubung::BokClick);
     connect(Babort, &QPushButton::clicked, this, &TFRverschraubung::BabortClick);
     connect(Bzuruck, &QPushButton::clicked, this, &TFRverschraubung::BzuruckClick);
@@ -140,6 +140,9 @@ void TFRverschraubung::FormShow() {
     }
     RBnein->setAccessibleName(LNein->text());
     const double deltaU = FDatensatz != nullptr ? FDatensatz->VerschraubungDeltaU : 0.0;
+    const QSignalBlocker jaStumm(RBja);
+    const QSignalBlocker neinStumm(RBnein);
+    const QSignalBlocker nein2Stumm(rbNein2);
     if (deltaU != 0.0) {
         RBja->setChecked(true);
         NEdU->SetValue(deltaU);

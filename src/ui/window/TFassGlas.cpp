@@ -9,8 +9,10 @@
 #include "ui/common/Caption.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/InputField.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
+#include "ui/common/UserChoice.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,15 +79,6 @@ int UgDezimalen() {
 
 double WertVon(const TNumericEdit* edit) {
     return edit->Parse(edit->text()).value_or(edit->Value());
-}
-
-void SetEingabe(QLineEdit* edit, bool eingabe) {
-    edit->setReadOnly(!eingabe);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base,
-                     eingabe ? TNumericEdit::InputColor
-                             : edit->style()->standardPalette().color(QPalette::Window));
-    edit->setPalette(palette);
 }
 
 void ComboLeeren(QComboBox* combo) {
@@ -240,7 +233,7 @@ QWidget* TFassGlas::BuildResultBar() {
     FCBXmanuell = new QCheckBox(QStringLiteral("&Manuell"), leiste);
     FCBXmanuell->setObjectName(QStringLiteral("CBXmanuell"));
     layout->addWidget(FCBXmanuell);
-    SetEingabe(FEprodukt, false);
+    SetInputField(FEprodukt, false);
     FFNug->SetInput(false);
     FfneGWert->SetInput(false);
     return leiste;
@@ -257,7 +250,14 @@ void TFassGlas::ConnectWidgets() {
     connect(FZuruck, &QPushButton::clicked, this, [this] { ZuruckClick(); });
     connect(FGrid, &TStringGrid::columnTitleClicked, this,
             [this](int spalte) { GridSortieren(spalte); });
+    FocusNeverChooses(FGrid);
     connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int zeile) {
+        if (!FManuell && !FInFilter) {
+            SelectGlas(zeile + 1);
+        }
+    });
+    // A click on the row already shown chooses its catalogue values too.
+    connect(FGrid, &QTableWidget::cellClicked, this, [this](int zeile) {
         if (!FManuell && !FInFilter) {
             SelectGlas(zeile + 1);
         }
@@ -582,7 +582,7 @@ void TFassGlas::SetManuell(bool manuell) {
     FManuell = manuell;
     FFilterPanel->setEnabled(!manuell);
     FGrid->setEnabled(!manuell);
-    SetEingabe(FEprodukt, manuell);
+    SetInputField(FEprodukt, manuell);
     FFNug->SetInput(manuell);
     FfneGWert->SetInput(manuell);
     if (manuell) {
@@ -598,68 +598,97 @@ void TFassGlas::FormShow() {
     GlasAusIni(true);
     FLsprossen->setVisible(FDatensatz && !FDatensatz->Fassade &&
                            FDatensatz->WindowEnergyType != u"wer");
+    const TElement* element = lblSonder.compare(u"Fuellung", Qt::CaseInsensitive) == 0
+                                  ? Feldelement()
+                                  : GezeigtesElement();
+    if (element == nullptr || !HatGlas(element->Fuellung)) {
+        ResetToStartValues();
+        SelectGlas(AktuelleZeile());
+        return;
+    }
+    ZeigeGlas(element->Fuellung, IstManuell(*element));
+}
+
+TElement* TFassGlas::Feldelement() const {
+    return FDatensatz ? FDatensatz->GetElement(lzeile.toInt(), lspalte.toInt()) : nullptr;
+}
+
+bool TFassGlas::HatGlas(const TGlas& glas) {
+    return glas.Material > 0 || !glas.Bezeichnung.trimmed().isEmpty();
+}
+
+bool TFassGlas::IstManuell(const TElement& element) const {
     if (lblSonder.compare(u"Fuellung", Qt::CaseInsensitive) == 0) {
-        FuellungAusElement();
+        return element.Panele;
+    }
+    return element.Fuellung.Bezeichnung.contains(u"(man)", Qt::CaseInsensitive);
+}
+
+// Whose infill the dialog shows: outside the assistant the marked element (of the last grid row
+// holding one, the first marked there), else the record's first element with an infill.
+const TElement* TFassGlas::GezeigtesElement() const {
+    if (FDatensatz == nullptr) {
+        return nullptr;
     }
     if (!GlobalSettings().InAssistant) {
-        ManuellAusMarkiertemElement();
-    }
-    if (!FManuell) {
-        SelectGlas(AktuelleZeile());
-    }
-}
-
-void TFassGlas::FuellungAusElement() {
-    TElement* element =
-        FDatensatz ? FDatensatz->GetElement(lzeile.toInt(), lspalte.toInt()) : nullptr;
-    ZuruckClick();
-    if (!element) {
-        return;
-    }
-    FCBXmanuell->setChecked(element->Panele);
-    if (!element->Panele) {
-        SetAktuelleZeile(element->Fuellung.Material);
-        FEprodukt->setText(element->Fuellung.Bezeichnung);
-        FFNug->SetValue(element->Fuellung.UWert);
-        FEnr->setText(QString::number(element->Fuellung.Material));
-    }
-}
-
-// The last grid row holding a marked element decides, by the first marked element of that row.
-void TFassGlas::ManuellAusMarkiertemElement() {
-    if (!FDatensatz) {
-        return;
-    }
-    TElement* markiert = nullptr;
-    for (int zeile = 1; zeile <= FDatensatz->AnzahlVertikal; ++zeile) {
-        for (int spalte = 1; spalte <= FDatensatz->AnzahlHorizontal; ++spalte) {
-            TElement* element = FDatensatz->GetElement(zeile, spalte);
-            if (element && element->Checked) {
-                markiert = element;
-                break;
+        const TElement* markiert = nullptr;
+        for (int zeile = 1; zeile <= FDatensatz->AnzahlVertikal; ++zeile) {
+            for (int spalte = 1; spalte <= FDatensatz->AnzahlHorizontal; ++spalte) {
+                const TElement* element = FDatensatz->GetElement(zeile, spalte);
+                if (element && element->Checked) {
+                    markiert = element;
+                    break;
+                }
             }
         }
+        if (markiert != nullptr) {
+            return markiert;
+        }
     }
-    if (!markiert) {
-        return;
+    for (const TElement& element : FDatensatz->Elemente) {
+        if (!element.Sonderbauteil && HatGlas(element.Fuellung)) {
+            return &element;
+        }
     }
-    const TGlas& glas = markiert->Fuellung;
-    if (glas.Bezeichnung.contains(u"(man)")) {
-        FCBXmanuell->setChecked(true);
+    return nullptr;
+}
+
+// The record's infill as it is stored: a manual one with its name, Ug and g-value, a catalogue
+// glass by its number, within the filters as shown where it passes them, else without filters.
+void TFassGlas::ZeigeGlas(const TGlas& glas, bool manuell) {
+    FCBXmanuell->setChecked(manuell);
+    SetManuell(manuell);
+    if (manuell) {
         QString name = glas.Bezeichnung;
         FEprodukt->setText(name.remove(QStringLiteral("(man)"), Qt::CaseInsensitive).trimmed());
         FEnr->setText(QStringLiteral("0"));
-        FFNug->SetValue(glas.UWert);
-        return;
+    } else {
+        BsucheClick();
+        int zeile = ZeileDerNummer(glas.Material);
+        if (zeile == 0) {
+            ZuruckClick();
+            zeile = ZeileDerNummer(glas.Material);
+        }
+        SetAktuelleZeile(std::max(zeile, 1));
+        SelectGlas(AktuelleZeile());
+        if (glas.Material <= 0) {
+            return; // no catalogue glass and not manual: the dialog starts from the catalogue
+        }
+        FEprodukt->setText(glas.Bezeichnung);
+        FEnr->setText(QString::number(glas.Material));
     }
-    FCBXmanuell->setChecked(false);
-    FEnr->setText(QString::number(glas.Material));
+    FFNug->SetValue(glas.UWert);
+    FfneGWert->SetValue(glas.GWert);
+}
+
+int TFassGlas::ZeileDerNummer(int nummer) const {
+    const QString text = QString::number(nummer);
     for (int zeile = 1; zeile <= DatenZeilen(); ++zeile) {
-        if (FGrid->Cell(zeile - 1, ColNr) == FEnr->text()) {
-            SetAktuelleZeile(zeile);
-            break;
+        if (FGrid->Cell(zeile - 1, ColNr).trimmed() == text) {
+            return zeile;
         }
     }
+    return 0;
 }
 
 bool TFassGlas::EingabenPruefen() {

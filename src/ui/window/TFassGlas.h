@@ -15,7 +15,9 @@ class QRadioButton;
 
 namespace vitrano {
 
+class TElement;
 class TFassadenSatz;
+class TGlas;
 class TNumericEdit;
 class TStringGrid;
 class t_satzdaten;
@@ -117,8 +119,12 @@ private:
     void CombosAktuell();
     void KategorienLoeschen();
     void SetManuell(bool manuell);
-    void ManuellAusMarkiertemElement();
-    void FuellungAusElement();
+    TElement* Feldelement() const;
+    const TElement* GezeigtesElement() const;
+    bool IstManuell(const TElement& element) const;
+    static bool HatGlas(const TGlas& glas);
+    void ZeigeGlas(const TGlas& glas, bool manuell);
+    int ZeileDerNummer(int nummer) const;
     bool EingabenPruefen();
     void Zurueckschreiben();
     bool GeheimesGlas(int zeile) const;

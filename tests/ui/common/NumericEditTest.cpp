@@ -75,20 +75,21 @@ struct TFormatCase {
     bool Thousands;
     double Set;
     const char* Shown;
-    double Value;
 };
 
-TEST(NumericEdit, SetValueShowsTheRoundedValueInTheUsersFormat) {
+// A value set by the program is shown rounded but kept whole: confirming a dialog without
+// touching the field must not round a record's value.
+TEST(NumericEdit, SetValueShowsTheRoundedValueInTheUsersFormatAndKeepsItWhole) {
     const std::vector<TFormatCase> cases = {
-        {"de_DE", 2, false, 1234.5678, "1234,57", 1234.57},
-        {"en_US", 2, false, 1234.5678, "1234.57", 1234.57},
-        {"de_DE", 4, true, 1234.5678, "1.234,5678", 1234.5678},
-        {"en_US", 4, true, 1234.5678, "1,234.5678", 1234.5678},
-        {"en_US", 3, true, -1234567.25, "-1,234,567.250", -1234567.25},
-        {"de_DE", 0, false, 2.5, "3", 3.0},
-        {"en_US", 0, false, -2.5, "-3", -3.0},
-        {"de_DE", 2, false, -0.004, "0,00", 0.0},
-        {"en_US", 1, false, 1.25, "1.3", 1.3},
+        {"de_DE", 2, false, 1234.5678, "1234,57"},
+        {"en_US", 2, false, 1234.5678, "1234.57"},
+        {"de_DE", 4, true, 1234.5678, "1.234,5678"},
+        {"en_US", 4, true, 1234.5678, "1,234.5678"},
+        {"en_US", 3, true, -1234567.25, "-1,234,567.250"},
+        {"de_DE", 0, false, 2.5, "3"},
+        {"en_US", 0, false, -2.5, "-3"},
+        {"de_DE", 2, false, -0.004, "0,00"},
+        {"en_US", 1, false, 1.25, "1.3"},
     };
     for (const TFormatCase& c : cases) {
         SCOPED_TRACE(std::string(c.Locale) + " " + std::to_string(c.Set));
@@ -99,7 +100,7 @@ TEST(NumericEdit, SetValueShowsTheRoundedValueInTheUsersFormat) {
         edit.SetThousandsSeparator(c.Thousands);
         edit.SetValue(c.Set);
         EXPECT_EQ(edit.text().toStdString(), c.Shown);
-        EXPECT_DOUBLE_EQ(edit.Value(), c.Value);
+        EXPECT_EQ(edit.Value(), c.Set);
         EXPECT_EQ(changed.count(), 0);
     }
 }
@@ -202,6 +203,24 @@ TEST(NumericEdit, LeavingTheFieldChecksAndReformatsTheEntry) {
 
 TEST(NumericEdit, EnterChecksAndReformatsTheEntry) {
     CheckEntries([](TForm& form) { form.PressEnter(); });
+}
+
+// Passing through a field, or pressing Enter in it, is no edit; typing is, and it rounds.
+TEST(NumericEdit, AFieldLeftAsShownKeepsItsWholeValue) {
+    TScopedLocale locale("de_DE");
+    TForm form;
+    form.Edit->SetValue(0.123456);
+    QSignalSpy changed(form.Edit, &TNumericEdit::valueChanged);
+    form.Edit->setFocus();
+    form.PressEnter();
+    form.FocusOut();
+    EXPECT_EQ(form.Edit->Value(), 0.123456);
+    EXPECT_EQ(changed.count(), 0);
+
+    form.TypeOver(QStringLiteral("0,125"));
+    form.FocusOut();
+    EXPECT_EQ(form.Edit->Value(), 0.13);
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST(NumericEdit, HasValidValueFollowsTheTypedText) {

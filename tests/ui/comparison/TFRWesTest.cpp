@@ -242,6 +242,12 @@ TEST_F(TFRWesTest, AWindowWithoutFileOrFullManualValuesIsRefusedWithItsWarning) 
     }
 }
 
+// A calculated figure is shown with two decimals and kept whole.
+void ExpectShownAndKept(const TNumericEdit* feld, double wert) {
+    EXPECT_NEAR(feld->Value(), wert, 1e-9);
+    EXPECT_EQ(feld->text(), feld->Format(wert));
+}
+
 TEST_F(TFRWesTest, ACountMultipliesTheAreaOfTheWindowFileUnlessTheAreaIsManual) {
     const TFassadenSatz fenster = FensterDatei("fenster.xucw", 1.1);
     const double a = fenster.ErgebnisFlaecheGesamt;
@@ -253,9 +259,8 @@ TEST_F(TFRWesTest, ACountMultipliesTheAreaOfTheWindowFileUnlessTheAreaIsManual) 
     EXPECT_EQ(Panel(1).lblGlas->text(), QStringLiteral("Zweifach"));
     EXPECT_EQ(Panel(1).lblAbstandhalter->text(), QStringLiteral("Aluminium"));
     EXPECT_EQ(Panel(1).edtBreite->text(), Zahl("1.23"));
-    EXPECT_NEAR(Panel(1).edtUWert->Value(), std::round(fenster.ErgebnisUwertGesamt * 100) / 100,
-                1e-9);
-    EXPECT_NEAR(Panel(1).edtFlaeche->Value(), std::round(a * 100) / 100, 1e-9);
+    ExpectShownAndKept(Panel(1).edtUWert, fenster.ErgebnisUwertGesamt);
+    ExpectShownAndKept(Panel(1).edtFlaeche, a);
     const QSize bild = Panel(1).imgFenster->size();
     EXPECT_TRUE(bild.width() == TFrameFenster::BildGroesse ||
                 bild.height() == TFrameFenster::BildGroesse);
@@ -263,7 +268,7 @@ TEST_F(TFRWesTest, ACountMultipliesTheAreaOfTheWindowFileUnlessTheAreaIsManual) 
 
     Manuell(2, {"1.3", "1.5"});
     Tippe(Panel(1).edtAnzahl, "3");
-    EXPECT_NEAR(Panel(1).edtFlaeche->Value(), std::round(3 * a * 100) / 100, 1e-9);
+    ExpectShownAndKept(Panel(1).edtFlaeche, 3 * a);
     Rechnen();
     EXPECT_EQ(Satz.AnzahlFenster1, 3);
     EXPECT_NEAR(Satz.FDiffernzWaermeverluste,
@@ -280,7 +285,7 @@ TEST_F(TFRWesTest, ACountMultipliesTheAreaOfTheWindowFileUnlessTheAreaIsManual) 
                 1e-9);
     Panel(1).cbxFlaecheManuell->click();
     EXPECT_FALSE(Panel(1).edtFlaeche->IsInput());
-    EXPECT_NEAR(Panel(1).edtFlaeche->Value(), std::round(5 * a * 100) / 100, 1e-9);
+    ExpectShownAndKept(Panel(1).edtFlaeche, 5 * a);
     EXPECT_TRUE(Responder.Unexpected().empty());
 }
 
@@ -300,8 +305,7 @@ TEST_F(TFRWesTest, AManualUValueHidesThePictureAndUntickingBringsBackTheCalculat
 
     Panel(2).cbxUWertManuell->click();
     EXPECT_FALSE(Panel(2).edtUWert->IsInput());
-    EXPECT_NEAR(Panel(2).edtUWert->Value(), std::round(fenster.ErgebnisUwertGesamt * 100) / 100,
-                1e-9);
+    ExpectShownAndKept(Panel(2).edtUWert, fenster.ErgebnisUwertGesamt);
     EXPECT_TRUE(Panel(2).HatBild());
 }
 
@@ -380,7 +384,7 @@ TEST_F(TFRWesTest, AClickOnAnEmptyPictureChoosesAWindowThenTheEditorOpensOnIt) {
     EXPECT_EQ(Bearbeitet, QList<int>{1});
     const double uNachher = Satz.Fenster1.ErgebnisUwertGesamt;
     EXPECT_LT(uNachher, Fenster(1.23, 1.48, 1.1).ErgebnisUwertGesamt);
-    EXPECT_NEAR(Panel(1).edtUWert->Value(), std::round(uNachher * 100) / 100, 1e-9);
+    ExpectShownAndKept(Panel(1).edtUWert, uNachher);
 
     // With a picture the editor opens at once.
     QTest::mouseClick(Panel(1).imgFenster, Qt::LeftButton);

@@ -359,7 +359,8 @@ TEST_F(EditorElementTest, AnInsertedWindowGivesItsUwAndCanBeRemovedAgain) {
     for (TSeite seite : AlleSeiten) {
         EXPECT_DOUBLE_EQ(feld.Rahmen.PSIInnen[seite], 0.15);
     }
-    EXPECT_EQ(Editor->UndoCount(), 3);
+    // One undo step for each command, however many dialogs it chained.
+    EXPECT_EQ(Editor->UndoCount(), 2);
 }
 
 } // namespace

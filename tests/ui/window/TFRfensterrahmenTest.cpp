@@ -259,10 +259,9 @@ TEST_F(FrameDialog, ReopeningShowsTheSameNumbersAndOkKeepsTheRecord) {
         zweiter.bAssistent = false;
         zweiter.SetDatensatz(&satz);
         zweiter.m_iFenstertyp = fall.Typ;
-        if (!fall.AlleGleich) {
-            zweiter.RBneinClick();
-        }
+        // Ja or Nein is the record's: nobody chooses it again before the dialog shows.
         ShowActive(zweiter);
+        EXPECT_EQ(zweiter.RBnein->isChecked(), !fall.AlleGleich);
         if (fall.AlleGleich) {
             EXPECT_DOUBLE_EQ(zweiter.rUWertA->Value(), 1.4);
             EXPECT_DOUBLE_EQ(zweiter.rBreiteAmm->Value(), 100.0);

@@ -257,8 +257,12 @@ TEST_F(TFassGlasRecordTest, ManualInfillTypedIntoTheFieldsIsWrittenOnOk) {
         const TElement& sonder = Satz.Elemente.GetItem(1);
         EXPECT_EQ(sonder.Fuellung.Bezeichnung == QStringLiteral("Paneel (man)"),
                   fall.sonderbauteilUeberschrieben);
+        // The next case starts from a window without an infill: the dialog shows the record.
+        for (TElement& element : Satz.Elemente) {
+            element.Fuellung = TGlas();
+            element.GlasManuell = false;
+        }
         Satz.Elemente.GetItem(1).Fuellung.Bezeichnung = QStringLiteral("Fenster");
-        QTest::mouseClick(Dialog.CBXmanuell(), Qt::LeftButton); // back to the catalogue
     }
 }
 
