@@ -367,8 +367,9 @@ TEST_F(ConfirmedDialogs, AGlassChangeKeepsTheManualSpacerAndIsOneUndoStep) {
     EXPECT_TRUE(antworten.Unexpected.empty()) << antworten.Unexpected.front();
 }
 
-// Another glass for the whole facade, and for a marked field: the psi values follow it and the
-// Ucw shown is that of the changed facade.
+// Another glass for the whole facade, and for a marked field: glass No. 1 (Ug 2.7) lies outside
+// the ranges of the psi table, so the psi values change with it (0.17 to 0.2), and the Ucw shown
+// is that of the facade with the new psi values.
 TEST_F(ConfirmedDialogs, TheFacadeInfillCommandsShowAFreshCalculation) {
     const QString pfad = GespeichertesProjekt(ProjektArten()[6]);
     for (const TEditorCommand befehl : {C::AlleFuellungen, C::MarkierteFuellungen}) {
@@ -383,10 +384,12 @@ TEST_F(ConfirmedDialogs, TheFacadeInfillCommandsShowAFreshCalculation) {
             auto& editor = dynamic_cast<TfrmEditor&>(dialog);
             MarkiereErstesFeld(editor);
             antworten.QueueAction([](QDialog& d) {
-                WaehleGlas(d, 9);
+                WaehleGlas(d, 1);
                 test::TConfirmingResponder::Confirm(d);
             });
+            const double psiVorher = window.FDatei.GetElement(1, 1)->Rahmen.PSIInnen.Oben;
             editor.RunCommand(befehl);
+            EXPECT_NE(window.FDatei.GetElement(1, 1)->Rahmen.PSIInnen.Oben, psiVorher);
             ErwarteFrischeRechnung(editor, window.FDatei);
             dialog.close();
         });
