@@ -32,6 +32,8 @@ public:
     void Assign(const TGlas& source);
 
     void SetBezeichnung(const QString& bezeichnung) { Bezeichnung = bezeichnung; }
+    // Whether the infill was entered by hand rather than taken from the glass list.
+    bool IstManuell() const { return Bezeichnung.contains(u"(man)", Qt::CaseInsensitive); }
     void SetUWert(double uWert) { UWert = uWert; }
 
     void SetParameter(const TBerechnungsParameter& parameter) { FParameter = parameter; }

@@ -58,9 +58,12 @@ TModalResult Tfmain::ShowEditor(TFassadenSatz& neu) {
     FProjectSaved = false;
     TObjektdaten::ObjektdatenAusIniVorbelegen(FDatei.Objektdaten);
     FEditor->SetDatensatz(&FDatei);
-    // Psi values typed in the facade spacer step or needed by a manual infill stay.
-    const bool psiManuell = FDatei.Fassade && FFasspsi != nullptr && FFasspsi->Manuell();
-    if (!FFassGlas->CBXmanuell()->isChecked() && !psiManuell) {
+    // A facade's psi values come from the tables again, unless they were typed in the spacer
+    // step or a manual infill needs them, as the record says. A window's were just looked up by
+    // its spacer step, with the correction for thicker panes, which a refresh would drop.
+    const TElement* erstes = FDatei.Elemente.Count() > 0 ? &FDatei.Elemente.GetItem(0) : nullptr;
+    if (FDatei.Fassade && erstes != nullptr && erstes->Rahmen.Abstandshalter > 0 &&
+        !erstes->Fuellung.IstManuell()) {
         FEditor->AllePsiWerteAktualisieren();
     }
     TDialogSeam::ExecModal(*FEditor);
@@ -145,7 +148,6 @@ void Tfmain::RunWindowAssistant(TFassadenSatz neu) {
     FFensterrahmen->InitValues();
     const TModalResult result = RunWindowChain(neu, FDialogs.WindowChain, settings.InsertingWindow);
     // Outside the assistant the dialogs say "OK" again and offer no way back.
-    FFassGlas->SetAssistentSchritt(false);
     FFensterPsi->SetAssistentenSchritt(false);
     if (result == TModalResult::OK) {
         TakeFinishedAssistant(neu, ProjectKind::Einzel);
@@ -154,14 +156,11 @@ void Tfmain::RunWindowAssistant(TFassadenSatz neu) {
 }
 
 TModalResult Tfmain::ShowFassGlas(TFassadenSatz& satz) {
-    FFassGlas->SetDatensatz(&satz);
-    FFassGlas->lblSonder = QStringLiteral("einzel");
-    FFassGlas->SetAssistentSchritt(true);
-    FFassGlas->setWindowTitle(Msg(u"LassEinz"));
-    const TModalResult result = TDialogSeam::ExecModal(*FFassGlas);
-    FFassGlas->setWindowTitle(Msg(u"LassFass"));
-    FFassGlas->SetDatensatz(nullptr);
-    return result;
+    TGlasAuftrag auftrag;
+    auftrag.Modus = TGlasModus::Einzel;
+    auftrag.Assistent = true;
+    auftrag.Titel = Msg(u"LassEinz");
+    return FFassGlas->Zeige(satz, auftrag);
 }
 
 void Tfmain::BeinzelClick() {

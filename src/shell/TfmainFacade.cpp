@@ -30,7 +30,6 @@ void Tfmain::CreateFacadeAssistantDialogs() {
     FFassvertikal = std::make_unique<TFassvertikal>(this);
     FFassVerschraubung = std::make_unique<TFRverschraubung>(this);
     FFasspsi = std::make_unique<Tfasspsi>(this);
-    FFasspsi->SetFassGlas(FFassGlas.get());
     FEditor->SetFassvertikal(FFassvertikal.get());
     FEditor->SetFassPsi(FFasspsi.get());
     FDialogs.FacadeChain = [this](TFassadenSatz& neu) { return RunFacadeAssistant(neu); };
@@ -52,7 +51,6 @@ void Tfmain::ResetFacadeAssistantDialogs() {
 TModalResult Tfmain::RunFacadeAssistant(TFassadenSatz& neu) {
     FFassbreite->SetDatensatz(&neu);
     FFassVerschraubung->SetDatensatz(&neu);
-    FFassGlas->SetDatensatz(&neu);
     FFassvertikal->SetDatensatz(&neu);
     FFasspsi->SetDatensatz(&neu);
     FFassbreite->Vorbelegen(StartBreite, StartHoehe, StartPfosten, StartRiegel);
@@ -77,11 +75,8 @@ TModalResult Tfmain::RunFacadeAssistant(TFassadenSatz& neu) {
     FFassvertikal->SetAssistentenSchritt(false);
     FFassVerschraubung->SetAssistentenSchritt(false);
     FFasspsi->SetAssistentenSchritt(false);
-    FFassGlas->SetAssistentSchritt(false);
-    FFassGlas->setWindowTitle(Msg(u"LassFass"));
     FFassbreite->SetDatensatz(nullptr);
     FFassVerschraubung->SetDatensatz(nullptr);
-    FFassGlas->SetDatensatz(nullptr);
     FFassvertikal->SetDatensatz(nullptr);
     FFasspsi->SetDatensatz(nullptr);
     return result;
@@ -112,13 +107,11 @@ TModalResult Tfmain::ShowFassVerschraubung(TFassadenSatz& satz) {
 }
 
 TModalResult Tfmain::ShowFassGlasFassade(TFassadenSatz& satz) {
-    FFassGlas->SetDatensatz(&satz);
-    FFassGlas->lblSonder = QStringLiteral("fassade");
-    FFassGlas->setWindowTitle(Msg(u"LassFass"));
-    FFassGlas->SetAssistentSchritt(true);
-    const TModalResult result = TDialogSeam::ExecModal(*FFassGlas);
-    FFassGlas->SetAssistentSchritt(false);
-    return result;
+    TGlasAuftrag auftrag;
+    auftrag.Modus = TGlasModus::Fassade;
+    auftrag.Assistent = true;
+    auftrag.Titel = Msg(u"LassFass");
+    return FFassGlas->Zeige(satz, auftrag);
 }
 
 TModalResult Tfmain::ShowFassPsi(TFassadenSatz& satz, bool bPfosten) {

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -429,6 +430,33 @@ TEST_F(ConfirmedDialogs, TabbingIntoTheSpacerListKeepsTheTypedName) {
     window.show();
     window.BeinzelClick();
     EXPECT_EQ(window.FDatei.DruckAbstand, QStringLiteral("Testabstandhalter (man)"));
+    EXPECT_TRUE(antworten.Unexpected.empty()) << antworten.Unexpected.front();
+}
+
+// Thicker panes add a correction to the window's psi in the spacer step; handing the new window
+// to the editor keeps it (the tables alone know only the basis).
+TEST_F(ConfirmedDialogs, ThePaneThicknessCorrectionReachesTheProject) {
+    test::TConfirmingResponder antworten;
+    TScopedDialogResponder scope(antworten);
+    antworten.Prepare(QStringLiteral("TFassGlas"), [](QDialog& d) { WaehleGlas(d, 5); });
+    antworten.Prepare(QStringLiteral("TFRfensterPsi"), [](QDialog& d) {
+        test::Activate(d);
+        for (const auto& [name, dicke] :
+             {std::pair{"cbGlasdickeAussen", "6"}, std::pair{"cbGlasdickeInnen", "8"}}) {
+            auto* liste = test::Part<QComboBox>(d, name);
+            liste->setFocus();
+            QTest::keyClicks(liste, QString::fromLatin1(dicke));
+        }
+        EXPECT_EQ(test::Part<TNumericEdit>(d, "nePsiKorrektur")->Value(), 0.002 + 0.008);
+    });
+    Tfmain window;
+    window.show();
+    window.BeinzelClick();
+    ASSERT_GT(window.FDatei.Elemente.Count(), 0);
+    TFassadenSatz& satz = window.FDatei;
+    EXPECT_NEAR(satz.FensterPsiKorrektur, 0.010, 1e-12);
+    EXPECT_NEAR(satz.GetElement(1, 1)->Rahmen.PSIInnen.Oben,
+                satz.FensterPsiBasis + satz.FensterPsiKorrektur, 1e-12);
     EXPECT_TRUE(antworten.Unexpected.empty()) << antworten.Unexpected.front();
 }
 

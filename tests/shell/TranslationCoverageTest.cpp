@@ -11,8 +11,8 @@
 #include "ui/editor/TFRskalieren.h"
 #include "ui/editor/TfrmEditor.h"
 #include "ui/facade/TFAssbreite.h"
-#include "ui/facade/TFassvertikal.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
+#include "ui/facade/TFassvertikal.h"
 #include "ui/facade/Tfasspsi.h"
 #include "ui/rating/TFRAirLeakage.h"
 #include "ui/rating/TFWERAssistent.h"
@@ -81,7 +81,9 @@ protected:
             fensterrahmen.SetDatensatz(&rating);
             fensterrahmen.SetDatensatz(nullptr);
             TFassGlas glas(&window);
-            glas.SetAssistentSchritt(true);
+            TGlasAuftrag schritt;
+            schritt.Assistent = true;
+            glas.Vorbereiten(nullptr, schritt);
             glas.show();
             // The editor, in the window view and in the facade view.
             TFassadenSatz fenster;

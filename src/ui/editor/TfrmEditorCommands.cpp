@@ -258,8 +258,6 @@ void TfrmEditor::AfterFailure(int undoVorher) {
     EineKopieJeBefehl(undoVorher);
     FRedoVorSchnappschuss.reset();
     FFensterrahmen.BtypAendern->setEnabled(true);
-    FFassGlas.WholeInfillChange = false;
-    FFassGlas.lblSonder = QStringLiteral("lblSonder");
     try {
         RefreshPictures();
         BrechnenstatusClick();
@@ -291,20 +289,17 @@ void TfrmEditor::EinsatzelementEntfernenClick() {
         return;
     }
     WriteUndoFile();
-    FFassGlas.SetDatensatz(FDatensatz);
-    FFassGlas.lblSonder = QStringLiteral("lblSonder");
-    FFassGlas.SetAssistentSchritt(false);
-    if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
-        const bool manuell = FFassGlas.CBXmanuell()->isChecked();
-        const QString name = FFassGlas.Eprodukt()->text().trimmed();
+    if (FFassGlas.Zeige(*FDatensatz, TGlasAuftrag{}) == TModalResult::OK) {
+        const TGlasWahl wahl = FFassGlas.Wahl();
         element->Sonderbauteil = false;
         element->SonderOeffnung.clear();
-        element->Fuellung.Bezeichnung = manuell ? name + QStringLiteral(" (man)") : name;
-        if (!manuell) {
+        element->Fuellung.Bezeichnung =
+            wahl.Manuell ? wahl.Bezeichnung + QStringLiteral(" (man)") : wahl.Bezeichnung;
+        if (!wahl.Manuell) {
             element->Panele = false;
         }
-        element->Fuellung.Material = manuell ? 0 : FFassGlas.Enr()->text().toInt();
-        element->Fuellung.UWert = FFassGlas.FNug()->Value();
+        element->Fuellung.Material = wahl.Nummer;
+        element->Fuellung.UWert = wahl.Ug;
         RefreshPictures();
     }
     TfrPsi psi(this);
@@ -328,18 +323,13 @@ void TfrmEditor::MarkierteFuellungenClick() {
     }
     TFassadenSatz& satz = *FDatensatz;
     WriteUndoFile();
-    FFassGlas.SetDatensatz(FDatensatz);
-    FFassGlas.lblSonder = QStringLiteral("lblSonder");
-    FFassGlas.lzeile = QStringLiteral("lzeile");
-    FFassGlas.lspalte = QStringLiteral("lspalte");
-    FFassGlas.WholeInfillChange = false;
-    FFassGlas.SetAssistentSchritt(false);
-    if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
-        const bool manuell = FFassGlas.CBXmanuell()->isChecked();
-        const QString name = FFassGlas.Eprodukt()->text().trimmed();
-        const double ug = FFassGlas.FNug()->Value();
-        const double g = FFassGlas.fneGWert()->Value();
-        const int nummer = manuell ? 0 : FFassGlas.Enr()->text().toInt();
+    if (FFassGlas.Zeige(satz, TGlasAuftrag{}) == TModalResult::OK) {
+        const TGlasWahl wahl = FFassGlas.Wahl();
+        const bool manuell = wahl.Manuell;
+        const QString& name = wahl.Bezeichnung;
+        const double ug = wahl.Ug;
+        const double g = wahl.GWert;
+        const int nummer = wahl.Nummer;
         for (TElement* element : PlatzierteElemente(satz)) {
             if (!element->Checked) {
                 continue;
@@ -384,24 +374,20 @@ void TfrmEditor::AlleFuellungenClick() {
         return;
     }
     WriteUndoFile();
-    FFassGlas.WholeInfillChange = true;
     GlobalSettings().GlassSetsStandardMaterial = true;
-    FFassGlas.SetDatensatz(FDatensatz);
-    FFassGlas.lblSonder = QStringLiteral("alle");
-    FFassGlas.SetAssistentSchritt(false);
-    if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
-        if (FFassGlas.CBXmanuell()->isChecked() && FDatensatz->Fenstertyp == 100) {
+    TGlasAuftrag auftrag;
+    auftrag.Modus = TGlasModus::Alle;
+    if (FFassGlas.Zeige(*FDatensatz, auftrag) == TModalResult::OK) {
+        if (FFassGlas.Wahl().Manuell && FDatensatz->Fenstertyp == 100) {
             PaneelHinweis();
         }
         AllePsiWerteAktualisieren();
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();
-        FFassGlas.WholeInfillChange = false;
         GlobalSettings().GlassSetsStandardMaterial = false;
     }
     uncheckAll();
-    FFassGlas.lblSonder = QStringLiteral("lblSonder");
     RefreshPictures();
 }
 
@@ -480,26 +466,10 @@ void TfrmEditor::ChangeWindowFrames() {
 }
 
 void TfrmEditor::ChangeWindowGlass() {
-    TFassadenSatz& satz = *FDatensatz;
     WriteUndoFile();
-    FFassGlas.SetDatensatz(FDatensatz);
-    FFassGlas.lblSonder = QStringLiteral("einzel");
-    FFassGlas.SetAssistentSchritt(false);
-    const TElement* erstes = satz.GetElement(1, 1);
-    if (erstes != nullptr && !erstes->GlasManuell) {
-        FFassGlas.ZuruckClick();
-        const QString nummer = QString::number(erstes->Fuellung.Material);
-        TStringGrid* grid = FFassGlas.Grid();
-        for (int zeile = 0; zeile < FFassGlas.DatenZeilen(); ++zeile) {
-            const QTableWidgetItem* zelle = grid->item(zeile, TFassGlas::ColNr);
-            if (zelle != nullptr && zelle->text().trimmed() == nummer) {
-                FFassGlas.SetAktuelleZeile(zeile + 1);
-                FFassGlas.SelectGlas(zeile + 1);
-                break;
-            }
-        }
-    }
-    if (TDialogSeam::ExecModal(FFassGlas) == TModalResult::OK) {
+    TGlasAuftrag auftrag;
+    auftrag.Modus = TGlasModus::Einzel;
+    if (FFassGlas.Zeige(*FDatensatz, auftrag) == TModalResult::OK) {
         SprossenBereichPruefen();
         ChangeWindowSpacer();
     } else {

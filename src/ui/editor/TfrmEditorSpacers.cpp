@@ -20,7 +20,6 @@ constexpr int ArtAlle = 4;
 Tfasspsi& TfrmEditor::FassPsi() {
     if (FFassPsi == nullptr) {
         FFassPsi = new Tfasspsi(this);
-        FFassPsi->SetFassGlas(&FFassGlas);
     }
     return *FFassPsi;
 }

@@ -16,7 +16,6 @@
 #include "ui/facade/TFRmeldungPSIpaneel.h"
 #include "ui/window/PsiDialogTeile.h"
 #include "ui/window/TFRinfoPSI.h"
-#include "ui/window/TFassGlas.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -460,8 +459,11 @@ void Tfasspsi::PsiTJLesen() {
 }
 
 void Tfasspsi::FuellungManuellPruefen() {
-    if (!GlobalSettings().InAssistant || FFassGlas == nullptr ||
-        !FFassGlas->CBXmanuell()->isChecked()) {
+    // A manual infill chosen in the assistant's infill step is the record's, marked " (man)".
+    const TElement* erstes = FDatensatz != nullptr && FDatensatz->Elemente.Count() > 0
+                                 ? &FDatensatz->Elemente.GetItem(0)
+                                 : nullptr;
+    if (!GlobalSettings().InAssistant || erstes == nullptr || !erstes->Fuellung.IstManuell()) {
         return;
     }
     cbxManuell->setChecked(true);

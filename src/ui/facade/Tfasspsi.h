@@ -15,7 +15,6 @@ namespace vitrano {
 class TClickablePicture;
 class TElement;
 class TFassadenSatz;
-class TFassGlas;
 class TFRinfoPSI;
 class TNumericEdit;
 class t_satzdaten;
@@ -48,7 +47,6 @@ public:
     void SetAssistentenSchritt(bool schritt = true);
     // The infill dialog whose manual box decides, during the assistant, whether the psi values
     // must be typed in (none: never).
-    void SetFassGlas(const TFassGlas* fassGlas) { FFassGlas = fassGlas; }
     // The state of a new project: the spacer comes from the list again, the back button shows.
     void ResetToStartValues();
 
@@ -101,7 +99,6 @@ private:
 
     const t_satzdaten& FTabellen;
     TFassadenSatz* FDatensatz = nullptr;
-    const TFassGlas* FFassGlas = nullptr;
     int FZeileVorKlick = -1; // current spacer row when the mouse was pressed on the list
     TFRinfoPSI* FInfoPSI = nullptr;
 

@@ -31,17 +31,14 @@ constexpr double PsiEinsatzelement = 0.11;
 // window dialogs, which must neither keep the separate window record nor stay assistant steps.
 class TEinsetzenZustand {
 public:
-    TEinsetzenZustand(bool fassade, TFassGlas& glas, TFRfensterrahmen& rahmen, TFRfensterPsi& psi)
+    TEinsetzenZustand(bool fassade, TFRfensterrahmen& rahmen, TFRfensterPsi& psi)
         : FFassade(fassade)
-        , FGlas(glas)
         , FRahmen(rahmen)
         , FPsi(psi)
         , FInAssistant(GlobalSettings().InAssistant)
         , FInsertingWindow(GlobalSettings().InsertingWindow)
         , FFrameColour(PictureColours().FrameColour)
-        , FAssistent(rahmen.bAssistent)
-        , FGlasModus(glas.lblSonder)
-        , FGlasTitel(glas.windowTitle()) {}
+        , FAssistent(rahmen.bAssistent) {}
 
     TEinsetzenZustand(const TEinsetzenZustand&) = delete;
     TEinsetzenZustand& operator=(const TEinsetzenZustand&) = delete;
@@ -59,25 +56,18 @@ public:
         FRahmen.GroesseGesperrt = false;
         FRahmen.bAssistent = FAssistent;
         FRahmen.SetDatensatz(nullptr);
-        FGlas.SetDatensatz(nullptr);
-        FGlas.lblSonder = FGlasModus;
-        FGlas.setWindowTitle(FGlasTitel);
-        FGlas.SetAssistentSchritt(false);
         FPsi.SetDatensatz(nullptr);
         FPsi.SetAssistentenSchritt(false);
     }
 
 private:
     bool FFassade;
-    TFassGlas& FGlas;
     TFRfensterrahmen& FRahmen;
     TFRfensterPsi& FPsi;
     bool FInAssistant;
     bool FInsertingWindow;
     TColor FFrameColour;
     bool FAssistent;
-    QString FGlasModus;
-    QString FGlasTitel;
 };
 
 int Randposition(TSeite seite) {
@@ -153,21 +143,12 @@ void Tfeinzel::SBfuellungClick() {
 }
 
 void Tfeinzel::FuellungBearbeiten() {
-    TFassGlas& glas = FFassGlas;
-    const QString titel = glas.windowTitle();
-    glas.SetDatensatz(FDatensatz);
-    glas.SetAssistentSchritt(false);
-    glas.WholeInfillChange = false;
-    glas.lzeile = QString::number(FZeile);
-    glas.lspalte = QString::number(FSpalte);
-    glas.lblSonder = QStringLiteral("Fuellung");
-    glas.setWindowTitle(windowTitle());
-    const TModalResult ergebnis = TDialogSeam::ExecModal(glas);
-    glas.setWindowTitle(titel);
-    glas.lzeile = QStringLiteral("lzeile");
-    glas.lspalte = QStringLiteral("lspalte");
-    glas.lblSonder = QStringLiteral("lblSonder");
-    if (ergebnis != TModalResult::OK) {
+    TGlasAuftrag auftrag;
+    auftrag.Modus = TGlasModus::Feld;
+    auftrag.Zeile = FZeile;
+    auftrag.Spalte = FSpalte;
+    auftrag.Titel = windowTitle();
+    if (FFassGlas.Zeige(*FDatensatz, auftrag) != TModalResult::OK) {
         return;
     }
     FGeaendert = true;
@@ -177,7 +158,7 @@ void Tfeinzel::FuellungBearbeiten() {
     element->BildGenerieren(FDatensatz->Fenstertyp);
     BildAnzeigen(*element);
     SonderAnzeigen(*element);
-    if (glas.CBXmanuell()->isChecked() && FDatensatz->Fenstertyp == Komponentenmethode) {
+    if (FFassGlas.Wahl().Manuell && FDatensatz->Fenstertyp == Komponentenmethode) {
         CBabstandhalter->setCurrentIndex(CBabstandhalter->count() - 1);
         PsiFarbe(true);
         if (PaneelHinweis) {
@@ -200,8 +181,7 @@ bool Tfeinzel::FensterEinsetzen(int i, int j) {
     try {
         auto fenster = std::make_unique<TFassadenSatz>(*FDatensatz); // "Einstzfenster"
         fenster->Fassade = false;
-        const TEinsetzenZustand zustand(FDatensatz->Fassade, FFassGlas, FFensterrahmen,
-                                        FFensterPsi);
+        const TEinsetzenZustand zustand(FDatensatz->Fassade, FFensterrahmen, FFensterPsi);
         TGlobalSettings& settings = GlobalSettings();
         settings.InAssistant = true;
         settings.InsertingWindow = true;

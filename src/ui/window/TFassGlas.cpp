@@ -290,6 +290,33 @@ void TFassGlas::SetAssistentSchritt(bool schritt) {
     FBzuruck->setVisible(schritt);
 }
 
+void TFassGlas::Vorbereiten(TFassadenSatz* satz, const TGlasAuftrag& auftrag) {
+    if (FEigenerTitel.isNull()) {
+        FEigenerTitel = windowTitle();
+    }
+    FDatensatz = satz;
+    FAuftrag = auftrag;
+    SetAssistentSchritt(auftrag.Assistent);
+    setWindowTitle(auftrag.Titel.isEmpty() ? FEigenerTitel : auftrag.Titel);
+}
+
+TModalResult TFassGlas::Zeige(TFassadenSatz& satz, const TGlasAuftrag& auftrag) {
+    Vorbereiten(&satz, auftrag);
+    const TModalResult ergebnis = TDialogSeam::ExecModal(*this);
+    Vorbereiten(nullptr, TGlasAuftrag{});
+    return ergebnis;
+}
+
+TGlasWahl TFassGlas::Wahl() const {
+    TGlasWahl wahl;
+    wahl.Manuell = FCBXmanuell->isChecked();
+    wahl.Bezeichnung = FEprodukt->text().trimmed();
+    wahl.Ug = WertVon(FFNug);
+    wahl.GWert = WertVon(FfneGWert);
+    wahl.Nummer = wahl.Manuell ? 0 : FEnr->text().toInt();
+    return wahl;
+}
+
 void TFassGlas::ResetToStartValues() {
     FCBXmanuell->setChecked(false);
     SetManuell(false);
@@ -598,9 +625,7 @@ void TFassGlas::FormShow() {
     GlasAusIni(true);
     FLsprossen->setVisible(FDatensatz && !FDatensatz->Fassade &&
                            FDatensatz->WindowEnergyType != u"wer");
-    const TElement* element = lblSonder.compare(u"Fuellung", Qt::CaseInsensitive) == 0
-                                  ? Feldelement()
-                                  : GezeigtesElement();
+    const TElement* element = EinFeld() ? Feldelement() : GezeigtesElement();
     if (element == nullptr || !HatGlas(element->Fuellung)) {
         ResetToStartValues();
         SelectGlas(AktuelleZeile());
@@ -610,7 +635,7 @@ void TFassGlas::FormShow() {
 }
 
 TElement* TFassGlas::Feldelement() const {
-    return FDatensatz ? FDatensatz->GetElement(lzeile.toInt(), lspalte.toInt()) : nullptr;
+    return FDatensatz ? FDatensatz->GetElement(FAuftrag.Zeile, FAuftrag.Spalte) : nullptr;
 }
 
 bool TFassGlas::HatGlas(const TGlas& glas) {
@@ -618,10 +643,10 @@ bool TFassGlas::HatGlas(const TGlas& glas) {
 }
 
 bool TFassGlas::IstManuell(const TElement& element) const {
-    if (lblSonder.compare(u"Fuellung", Qt::CaseInsensitive) == 0) {
+    if (EinFeld()) {
         return element.Panele;
     }
-    return element.Fuellung.Bezeichnung.contains(u"(man)", Qt::CaseInsensitive);
+    return element.Fuellung.IstManuell();
 }
 
 // Whose infill the dialog shows: outside the assistant the marked element (of the last grid row
@@ -715,7 +740,6 @@ void TFassGlas::BokClick() {
     }
     Zurueckschreiben();
     GlobalSettings().GlassSetsStandardMaterial = false;
-    WholeInfillChange = false;
     done(static_cast<int>(TModalResult::OK));
 }
 
@@ -725,13 +749,13 @@ void TFassGlas::Zurueckschreiben() {
     if (!FDatensatz) {
         return;
     }
-    const bool manuell = FCBXmanuell->isChecked();
-    const QString name = FEprodukt->text().trimmed();
+    const TGlasWahl wahl = Wahl();
     TGlas glas;
-    glas.Bezeichnung = manuell ? name + QStringLiteral(" (man)") : name;
-    glas.UWert = WertVon(FFNug);
-    glas.GWert = WertVon(FfneGWert);
-    glas.Material = manuell ? 0 : FEnr->text().toInt();
+    glas.Bezeichnung =
+        wahl.Manuell ? wahl.Bezeichnung + QStringLiteral(" (man)") : wahl.Bezeichnung;
+    glas.UWert = wahl.Ug;
+    glas.GWert = wahl.GWert;
+    glas.Material = wahl.Nummer;
     auto schreibe = [&](TElement& element) {
         element.Fuellung.Bezeichnung = glas.Bezeichnung;
         element.Fuellung.UWert = glas.UWert;
@@ -739,17 +763,11 @@ void TFassGlas::Zurueckschreiben() {
         element.Fuellung.Material = glas.Material;
     };
     TFassadenSatz& satz = *FDatensatz;
-    satz.DruckGlas = name;
-    int zeile = 0;
-    int spalte = 0;
-    if (lzeile.toLower() != u"lzeile" && !WholeInfillChange) {
-        zeile = lzeile.toInt();
-        spalte = lspalte.toInt();
-    }
-    const bool einFeld = lblSonder.compare(u"Fuellung", Qt::CaseInsensitive) == 0;
-    if (lblSonder == u"einzel") {
+    satz.DruckGlas = wahl.Bezeichnung;
+    switch (FAuftrag.Modus) {
+    case TGlasModus::Einzel:
         if (satz.Elemente.Count() > 0) {
-            satz.Elemente.GetItem(0).GlasManuell = manuell;
+            satz.Elemente.GetItem(0).GlasManuell = wahl.Manuell;
         }
         for (TElement& element : satz.Elemente) {
             if (!element.Sonderbauteil) {
@@ -759,23 +777,29 @@ void TFassGlas::Zurueckschreiben() {
         if (!GlobalSettings().InAssistant && PsiPruefen) {
             PsiPruefen(satz);
         }
-    } else if (einFeld) {
-        if (TElement* element = satz.GetElement(zeile, spalte)) {
+        break;
+    case TGlasModus::Feld:
+        if (TElement* element = satz.GetElement(FAuftrag.Zeile, FAuftrag.Spalte)) {
             schreibe(*element);
-            element->Panele = manuell;
+            element->Panele = wahl.Manuell;
         }
-    } else if (lblSonder == u"alle") {
+        break;
+    case TGlasModus::Alle:
         for (TElement& element : satz.Elemente) {
             if (!element.Sonderbauteil) {
                 schreibe(element);
-                element.Panele = manuell;
+                element.Panele = wahl.Manuell;
             }
         }
+        break;
+    case TGlasModus::Fassade:
+    case TGlasModus::Keiner:
+        break;
     }
-    if (GlobalSettings().InAssistant && !einFeld) {
+    if (GlobalSettings().InAssistant && !EinFeld()) {
         for (TElement& element : satz.Elemente) {
             schreibe(element);
-            element.GlasManuell = manuell;
+            element.GlasManuell = wahl.Manuell;
         }
     }
 }

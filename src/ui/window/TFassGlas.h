@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/DialogSeam.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -22,9 +24,36 @@ class TNumericEdit;
 class TStringGrid;
 class t_satzdaten;
 
+// Where OK writes the chosen infill.
+enum class TGlasModus {
+    Keiner,  // nowhere: the caller takes Wahl()
+    Einzel,  // a window: every element but inserted windows
+    Fassade, // the facade assistant's infill step
+    Feld,    // the one field of the order
+    Alle,    // the editor's "all infills": every element but inserted windows
+};
+
+// What the dialog is shown for.
+struct TGlasAuftrag {
+    TGlasModus Modus = TGlasModus::Keiner;
+    int Zeile = 0; // the field of mode Feld, 1-based
+    int Spalte = 0;
+    bool Assistent = false; // an assistant step: "&Weiter >" and "< Zurueck"
+    QString Titel;          // the caption while shown; empty keeps the dialog's own
+};
+
+// The infill chosen with OK.
+struct TGlasWahl {
+    QString Bezeichnung; // as typed or listed, without " (man)"
+    double Ug = 0.0;
+    double GWert = 0.0;
+    int Nummer = 0; // catalogue number; 0 for a manual infill
+    bool Manuell = false;
+};
+
 // The infill dialog: a glass chosen from the glass catalogue by filters, or a manual infill with
-// its own designation, Ug and g-value. OK writes the result into the record's infills as the mode
-// in lblSonder asks; the caller may read the result fields afterwards.
+// its own designation, Ug and g-value. It shows the record's infill and writes the choice on OK
+// where the order's mode says.
 class TFassGlas : public QDialog {
     Q_OBJECT
 
@@ -48,19 +77,15 @@ public:
     // The glass list the grid shows; the process-wide tables by default.
     TFassGlas(const t_satzdaten& tabellen, QWidget* parent);
 
-    void SetDatensatz(TFassadenSatz* satz) { FDatensatz = satz; }
-    // Assistant steps: OK shows "&Weiter >" and the back button is shown.
-    void SetAssistentSchritt(bool schritt);
+    // Shows the dialog modally on the record for the order; afterwards it holds no record.
+    TModalResult Zeige(TFassadenSatz& satz, const TGlasAuftrag& auftrag);
+    // The record and order without showing (for rendering the form, and for tests that show it
+    // through the seam themselves).
+    void Vorbereiten(TFassadenSatz* satz, const TGlasAuftrag& auftrag);
+    // The infill chosen with the last OK.
+    TGlasWahl Wahl() const;
     // The state of a new project: no filter, the catalogue's first glass, not manual.
     void ResetToStartValues();
-
-    // Mode: "einzel", "fassade", "Fuellung", "alle", or "lblSonder" (no own write-back).
-    QString lblSonder = QStringLiteral("lblSonder");
-    // Field of mode "Fuellung", 1-based; the design texts mean none.
-    QString lzeile = QStringLiteral("lzeile");
-    QString lspalte = QStringLiteral("lspalte");
-    // Set by the editor for "change all infills"; cleared by every OK.
-    bool WholeInfillChange = false;
     // After a window's infill changed outside an assistant: checks the psi values against the
     // new glass (the spacer dialog's check, connected by whoever owns both dialogs).
     std::function<void(TFassadenSatz& satz)> PsiPruefen;
@@ -128,9 +153,13 @@ private:
     bool EingabenPruefen();
     void Zurueckschreiben();
     bool GeheimesGlas(int zeile) const;
+    void SetAssistentSchritt(bool schritt);
+    bool EinFeld() const { return FAuftrag.Modus == TGlasModus::Feld; }
 
     const t_satzdaten& FTabellen;
     TFassadenSatz* FDatensatz = nullptr;
+    TGlasAuftrag FAuftrag;
+    QString FEigenerTitel;
     bool FManuell = false;
     bool FInFilter = false;
 

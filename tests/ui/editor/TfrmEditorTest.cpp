@@ -237,8 +237,11 @@ TEST_F(TfrmEditorTest, ChangingTheGlassRecalculatesAndACommandFailingHalfwayCanB
 TEST_F(TfrmEditorTest, FacadeInfillOfMarkedFieldsChangesOnlyThoseFields) {
     TFassadenSatz satz = Fassade(100, 3, 2);
     Zeige(satz);
-    // The infill dialog was last used by the window assistant.
-    FassGlas->lblSonder = QStringLiteral("einzel");
+    // The infill dialog was last used by the window assistant: that order does not carry over.
+    TGlasAuftrag fenster;
+    fenster.Modus = TGlasModus::Einzel;
+    fenster.Assistent = true;
+    FassGlas->Vorbereiten(nullptr, fenster);
     KlickAuf(1, 1);
     // Not the catalogue's first glass, which is the facade's standard.
     ASSERT_EQ(satz.StandardMaterial, 1);

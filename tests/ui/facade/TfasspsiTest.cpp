@@ -8,7 +8,6 @@
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ScriptedDialogResponder.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
-#include "ui/window/TFassGlas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -325,11 +324,12 @@ TEST_F(FassPsiTest, PsiTJHalvesTheJointPsiOnEachSideInEveryModeAndShowsItWhole) 
 }
 
 TEST_F(FassPsiTest, ManualInfillInTheAssistantAsksForPsiAndShowsTheHintForMullions) {
-    TFassGlas glas(FTabellen, nullptr);
-    glas.CBXmanuell()->setChecked(true);
-    FDialog.SetFassGlas(&glas);
     GlobalSettings().InAssistant = true;
     TFassadenSatz satz = Fassade(100, 3, 2);
+    // The assistant's infill step wrote a manual infill.
+    for (TElement& element : satz.Elemente) {
+        element.Fuellung.Bezeichnung = QStringLiteral("Paneel (man)");
+    }
     FResponder.QueueModalAnswer(TModalResult::OK);
     Zeige(satz, 1);
     EXPECT_TRUE(Manuell());
@@ -340,7 +340,7 @@ TEST_F(FassPsiTest, ManualInfillInTheAssistantAsksForPsiAndShowsTheHintForMullio
     EXPECT_TRUE(Manuell());
     EXPECT_EQ(FResponder.ShownDialogs().size(), 1u);
     GlobalSettings().InAssistant = false;
-    Zeige(satz, 1); // from the editor: the infill dialog does not decide
+    Zeige(satz, 1); // from the editor: the record's spacer decides
     EXPECT_FALSE(Manuell());
 }
 

@@ -203,8 +203,9 @@ protected:
         ASSERT_GE(Satz.Elemente.Count(), 2);
         Satz.Elemente.GetItem(1).Sonderbauteil = true;
         Satz.Elemente.GetItem(1).Fuellung.Bezeichnung = QStringLiteral("Fenster");
-        Dialog.SetDatensatz(&Satz);
-        Dialog.lblSonder = QStringLiteral("einzel");
+        TGlasAuftrag auftrag;
+        auftrag.Modus = TGlasModus::Einzel;
+        Dialog.Vorbereiten(&Satz, auftrag);
     }
 
     // Shows the dialog through the seam and lets the action work in it.
@@ -334,7 +335,10 @@ TEST_F(TFassGlasRecordTest, WithheldGValueMustBeTypedBeforeOk) {
 }
 
 TEST_F(TFassGlasRecordTest, AssistantButtonsEndWithBackOrCancelWithoutWriting) {
-    Dialog.SetAssistentSchritt(true);
+    TGlasAuftrag auftrag;
+    auftrag.Modus = TGlasModus::Einzel;
+    auftrag.Assistent = true;
+    Dialog.Vorbereiten(&Satz, auftrag);
     EXPECT_EQ(Dialog.Bok()->text(), QStringLiteral("&Weiter >"));
     const QString vorher = Satz.Elemente.GetItem(0).Fuellung.Bezeichnung;
     EXPECT_EQ(Zeige([&] {
@@ -368,12 +372,12 @@ TEST_F(TFassGlasRecordTest, EditorRecallsTheManualInfillOfTheLastMarkedField) {
 TEST_F(TFassGlasRecordTest, RecordsWithFewerElementsThanTheirGridAreNotIndexedOutside) {
     struct TFall {
         const char* name;
-        const char* modus;
+        TGlasModus modus;
         int elemente;
     };
-    for (const TFall fall :
-         {TFall{"einzel, empty", "einzel", 0}, TFall{"Fuellung, missing field", "Fuellung", 1},
-          TFall{"alle, one of nine", "alle", 1}}) {
+    for (const TFall fall : {TFall{"einzel, empty", TGlasModus::Einzel, 0},
+                             TFall{"Fuellung, missing field", TGlasModus::Feld, 1},
+                             TFall{"alle, one of nine", TGlasModus::Alle, 1}}) {
         SCOPED_TRACE(fall.name);
         TFassadenSatz satz;
         satz.AnzahlVertikal = 3;
@@ -382,10 +386,11 @@ TEST_F(TFassGlasRecordTest, RecordsWithFewerElementsThanTheirGridAreNotIndexedOu
             satz.Elemente.Add().Checked = true;
         }
         GlobalSettings().InAssistant = false;
-        Dialog.SetDatensatz(&satz);
-        Dialog.lblSonder = QString::fromLatin1(fall.modus);
-        Dialog.lzeile = QStringLiteral("3");
-        Dialog.lspalte = QStringLiteral("3");
+        TGlasAuftrag auftrag;
+        auftrag.Modus = fall.modus;
+        auftrag.Zeile = 3;
+        auftrag.Spalte = 3;
+        Dialog.Vorbereiten(&satz, auftrag);
         const TModalResult result = Zeige([&] {
             Dialog.CBXmanuell()->setChecked(false);
             Dialog.SetAktuelleZeile(1);
@@ -399,9 +404,11 @@ TEST_F(TFassGlasRecordTest, RecordsWithFewerElementsThanTheirGridAreNotIndexedOu
 TEST_F(TFassGlasRecordTest, FuellungWritesTheOneField) {
     Satz.SetFenstertyp(3);
     ASSERT_GE(Satz.Elemente.Count(), 2);
-    Dialog.lblSonder = QStringLiteral("Fuellung");
-    Dialog.lzeile = QStringLiteral("1");
-    Dialog.lspalte = QStringLiteral("2");
+    TGlasAuftrag auftrag;
+    auftrag.Modus = TGlasModus::Feld;
+    auftrag.Zeile = 1;
+    auftrag.Spalte = 2;
+    Dialog.Vorbereiten(&Satz, auftrag);
     GlobalSettings().InAssistant = false;
     const TElement* ziel = Satz.GetElement(1, 2);
     ASSERT_NE(ziel, nullptr);
