@@ -257,7 +257,6 @@ void TfrmEditor::AfterFailure(int undoVorher) {
     // One undo brings back the state before the command, whatever it had written.
     EineKopieJeBefehl(undoVorher);
     FRedoVorSchnappschuss.reset();
-    FFensterrahmen.BtypAendern->setEnabled(true);
     try {
         RefreshPictures();
         BrechnenstatusClick();
@@ -435,30 +434,13 @@ void TfrmEditor::MasseUebernehmenClick() {
 }
 
 void TfrmEditor::ChangeWindowFrames() {
-    TFassadenSatz& satz = *FDatensatz;
     WriteUndoFile();
-    TFRfensterrahmen& rahmen = FFensterrahmen;
-    rahmen.bAssistent = false;
-    rahmen.SetDatensatz(FDatensatz);
-    rahmen.BtypAendern->setEnabled(false);
-    rahmen.NEa->SetValue(NEa->Value());
-    rahmen.NEb->SetValue(NEb->Value());
-    rahmen.NEc->SetValue(NEc->Value());
-    rahmen.m_iFenstertyp = satz.Fenstertyp;
-    if (const TElement* erstes = satz.GetElement(1, 1)) {
-        rahmen.ListBox1->setCurrentRow(erstes->Rahmen.Material.Oben - 1);
-        rahmen.ListBox1Click();
-        rahmen.rUWertA->SetValue(erstes->Rahmen.UWerte.Oben);
-        rahmen.rBreiteAmm->SetValue(erstes->Rahmen.Rahmenbreite.Oben * 1000.0);
-    }
-    rahmen.EmaterialA->setText(satz.DruckRahmen);
-    rahmen.RahmenToForm();
-    if (TDialogSeam::ExecModal(rahmen) == TModalResult::OK) {
+    if (FFensterrahmen.RahmenAendern(*FDatensatz, NEa->Value(), NEb->Value(), NEc->Value()) ==
+        TModalResult::OK) {
         ChangeWindowSpacer();
     } else {
         DiscardUndoSnapshot();
     }
-    rahmen.BtypAendern->setEnabled(true);
     uncheckAll();
     BrechnenstatusClick();
     UpdateFrameColour();
@@ -481,10 +463,7 @@ void TfrmEditor::ChangeWindowGlass() {
 
 void TfrmEditor::ChangeWindowSpacer() {
     WriteUndoFile();
-    FFensterPsi.SetDatensatz(FDatensatz);
-    FFensterPsi.SetAssistentenSchritt(false);
-    FFensterPsi.m_bEditor = true;
-    if (TDialogSeam::ExecModal(FFensterPsi) != TModalResult::OK) {
+    if (FFensterPsi.AbstandhalterAendern(*FDatensatz) != TModalResult::OK) {
         DiscardUndoSnapshot();
     }
     uncheckAll();

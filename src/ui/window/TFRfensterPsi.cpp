@@ -280,6 +280,13 @@ void TFRfensterPsi::PruefeNachAenderung(TFassadenSatz& satz) {
     }
 }
 
+TModalResult TFRfensterPsi::AbstandhalterAendern(TFassadenSatz& satz) {
+    SetDatensatz(&satz);
+    SetAssistentenSchritt(false);
+    m_bEditor = true;
+    return TDialogSeam::ExecModal(*this);
+}
+
 void TFRfensterPsi::ResetToStartValues() {
     SetzeManuell(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/DialogSeam.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -43,6 +45,8 @@ public:
     // After the frames or the infill of a window changed outside an assistant: runs the psi
     // check for the record and, when the user wants to correct, shows this dialog for it.
     void PruefeNachAenderung(TFassadenSatz& satz);
+    // The editor's spacer change: the record's spacer, with "&OK" and no way back. Shown modally.
+    TModalResult AbstandhalterAendern(TFassadenSatz& satz);
     // The state of a new project: the spacer comes from the list again.
     void ResetToStartValues();
     TFassadenSatz* Datensatz() const { return FDatensatz; }

@@ -442,6 +442,30 @@ void TFRfensterrahmen::SetDatensatz(TFassadenSatz* satz) {
     Bok->setText(bAssistent ? Msg(u"Lnext") : QStringLiteral("&OK"));
 }
 
+TModalResult TFRfensterrahmen::RahmenAendern(TFassadenSatz& satz, double a, double b, double c) {
+    bAssistent = false;
+    SetDatensatz(&satz);
+    NEa->SetValue(a);
+    NEb->SetValue(b);
+    NEc->SetValue(c);
+    m_iFenstertyp = satz.Fenstertyp;
+    if (const TElement* erstes = satz.GetElement(1, 1)) {
+        ListBox1->setCurrentRow(erstes->Rahmen.Material.Oben - 1);
+        ListBox1Click();
+        rUWertA->SetValue(erstes->Rahmen.UWerte.Oben);
+        rBreiteAmm->SetValue(erstes->Rahmen.Rahmenbreite.Oben * 1000.0);
+    }
+    EmaterialA->setText(satz.DruckRahmen);
+    RahmenToForm();
+    // The type of a window in the editor is fixed; the button is back for the next use.
+    BtypAendern->setEnabled(false);
+    const struct TTypWiederFrei {
+        QPushButton* Knopf;
+        ~TTypWiederFrei() { Knopf->setEnabled(true); }
+    } wiederFrei{BtypAendern};
+    return TDialogSeam::ExecModal(*this);
+}
+
 bool TFRfensterrahmen::IstEnergyRating() const {
     return FDatensatz != nullptr && FDatensatz->IsEnergyRating();
 }

@@ -2,6 +2,8 @@
 
 #include "core/WERSystem.h"
 
+#include "ui/common/DialogSeam.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -46,6 +48,9 @@ public:
     explicit TFRfensterrahmen(QWidget* parent = nullptr);
 
     void SetDatensatz(TFassadenSatz* satz);
+    // The editor's frame change: the window's frames as the record holds them, its type fixed,
+    // its lengths a, b and c (m) as the editor shows them. Shown modally.
+    TModalResult RahmenAendern(TFassadenSatz& satz, double a, double b, double c);
     TFassadenSatz* Datensatz() const { return FDatensatz; }
 
     // Back to the values of a new window: frame row 0, type 1 with its default sizes.
