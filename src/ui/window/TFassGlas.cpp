@@ -37,7 +37,6 @@ namespace vitrano {
 
 namespace {
 
-constexpr int GeheimRolle = Qt::UserRole + 1; // the g-value cell of a withheld g-value
 const QColor UgFarbe(0x6B, 0xC5, 0xFA);
 
 const QStringList& Stichworte(int kategorie) {
@@ -368,30 +367,17 @@ void TFassGlas::GlasAusIni(bool CBfuellen) {
             ComboLeeren(combo);
         }
     }
-    const int ugDezimalen = UgDezimalen();
-    const int anzahl = FTabellen.anzahlGlas();
-    FGrid->setRowCount(anzahl);
-    for (int nr = 1; nr <= anzahl; ++nr) {
-        const t_glas& glas = *FTabellen.sglas(nr);
-        const int zeile = nr - 1;
-        FGrid->SetCell(zeile, ColNr, QString::number(nr));
-        FGrid->SetCell(zeile, ColTyp, glas.sTyp);
-        FGrid->SetCell(zeile, ColProdukt, glas.nameglas);
-        FGrid->SetCell(zeile, ColTyp2, glas.sNameGlas2);
-        FGrid->SetCell(zeile, ColUg, Format(glas.ug, ugDezimalen));
-        FGrid->SetCell(zeile, ColG, Format(glas.dGwert, 2));
-        FGrid->item(zeile, ColG)->setData(GeheimRolle, glas.GeheimGlas);
-        FGrid->SetCell(zeile, ColGlasDicken, glas.sGlasDicken);
-        FGrid->SetCell(zeile, ColSZR, glas.sSZR);
-        FGrid->SetCell(zeile, ColDicke, Format(glas.dElementDicke, 0));
-        FGrid->SetCell(zeile, ColLicht, Format(glas.dLichtdurchl, 0));
+    FNummern.clear();
+    for (int nr = 1; nr <= FTabellen.anzahlGlas(); ++nr) {
+        FNummern.push_back(nr);
         if (CBfuellen) {
-            FCBname1->addItem(glas.nameglas);
-            FCBname2->addItem(glas.sNameGlas2);
-            FCBelementdicke->addItem(Format(glas.dElementDicke, 0));
-            FCBug->addItem(Format(glas.ug, ugDezimalen));
+            FCBname1->addItem(Zelltext(nr, ColProdukt));
+            FCBname2->addItem(Zelltext(nr, ColTyp2));
+            FCBelementdicke->addItem(Zelltext(nr, ColDicke));
+            FCBug->addItem(Zelltext(nr, ColUg));
         }
     }
+    ZeilenZeigen();
     for (QComboBox* combo : combos) {
         if (CBfuellen) {
             combo->setCurrentIndex(-1); // the first entry added became the current one
@@ -399,6 +385,58 @@ void TFassGlas::GlasAusIni(bool CBfuellen) {
         ComboBereinigen(combo);
     }
     FInFilter = warImFilter;
+}
+
+// The text of a catalogue glass in a column, as the grid shows it and the filters compare it.
+QString TFassGlas::Zelltext(int nummer, int spalte) const {
+    const t_glas* glas = FTabellen.sglas(nummer);
+    if (glas == nullptr) {
+        return {};
+    }
+    switch (spalte) {
+    case ColNr:
+        return QString::number(nummer);
+    case ColTyp:
+        return glas->sTyp;
+    case ColProdukt:
+        return glas->nameglas;
+    case ColTyp2:
+        return glas->sNameGlas2;
+    case ColUg:
+        return Format(glas->ug, UgDezimalen());
+    case ColG:
+        return Format(glas->dGwert, 2);
+    case ColGlasDicken:
+        return glas->sGlasDicken;
+    case ColSZR:
+        return glas->sSZR;
+    case ColDicke:
+        return Format(glas->dElementDicke, 0);
+    case ColLicht:
+        return Format(glas->dLichtdurchl, 0);
+    default:
+        return {};
+    }
+}
+
+// The grid shows the glasses of FNummern in their order; it holds no data of its own.
+void TFassGlas::ZeilenZeigen() {
+    const bool warImFilter = FInFilter;
+    FInFilter = true;
+    FGrid->setRowCount(static_cast<int>(FNummern.size()));
+    for (int zeile = 0; zeile < static_cast<int>(FNummern.size()); ++zeile) {
+        for (int spalte = 0; spalte < SpaltenAnzahl; ++spalte) {
+            FGrid->SetCell(zeile, spalte,
+                           Zelltext(FNummern[static_cast<std::size_t>(zeile)], spalte));
+        }
+    }
+    FInFilter = warImFilter;
+}
+
+int TFassGlas::NummerDerZeile(int zeile) const {
+    return zeile >= 1 && zeile <= static_cast<int>(FNummern.size())
+               ? FNummern[static_cast<std::size_t>(zeile - 1)]
+               : 0;
 }
 
 void TFassGlas::ComboBereinigen(QComboBox* combo) {
@@ -424,24 +462,23 @@ void TFassGlas::ComboBereinigen(QComboBox* combo) {
 }
 
 bool TFassGlas::GeheimesGlas(int zeile) const {
-    const QTableWidgetItem* item = FGrid->item(zeile - 1, ColG);
-    return item && item->data(GeheimRolle).toBool();
+    const t_glas* glas = FTabellen.sglas(NummerDerZeile(zeile));
+    return glas != nullptr && glas->GeheimGlas;
 }
 
-// The row's first failing rule deletes it. Texts that are no numbers pass the numeric rules,
-// and so does a withheld g-value: it is unknown, not zero.
-bool TFassGlas::ZeileBestehtFilter(int zeile) const {
-    const int z = zeile - 1;
+// The glass's first failing rule takes it out, on its texts as the grid shows them. Texts that
+// are no numbers pass the numeric rules; a withheld g-value shows 0 and fails a g-value filter.
+bool TFassGlas::GlasBestehtFilter(int nummer) const {
     auto gleich = [&](const QComboBox* combo, int spalte) {
         const QString filter = combo->currentText().trimmed();
-        return filter.isEmpty() || filter == FGrid->Cell(z, spalte).trimmed();
+        return filter.isEmpty() || filter == Zelltext(nummer, spalte).trimmed();
     };
     if (!gleich(FCBname1, ColProdukt) || !gleich(FCBname2, ColTyp2)) {
         return false;
     }
     const int kategorie = FKategorien->buttons().indexOf(FKategorien->checkedButton());
     if (kategorie >= 0) {
-        const QString typ = FGrid->Cell(z, ColTyp).toLower();
+        const QString typ = Zelltext(nummer, ColTyp).toLower();
         const QStringList& worte = Stichworte(kategorie);
         if (std::none_of(worte.begin(), worte.end(),
                          [&](const QString& wort) { return typ.contains(wort); })) {
@@ -449,55 +486,32 @@ bool TFassGlas::ZeileBestehtFilter(int zeile) const {
         }
     }
     const std::optional<double> dicke = Zahl(FCBelementdicke->currentText());
-    const std::optional<double> zeilenDicke = Zahl(FGrid->Cell(z, ColDicke));
+    const std::optional<double> zeilenDicke = Zahl(Zelltext(nummer, ColDicke));
     if (dicke && zeilenDicke && *zeilenDicke != *dicke) {
         return false;
     }
     const std::optional<double> ug = Zahl(FCBug->currentText());
-    const std::optional<double> zeilenUg = Zahl(FGrid->Cell(z, ColUg));
+    const std::optional<double> zeilenUg = Zahl(Zelltext(nummer, ColUg));
     if (ug && zeilenUg && *zeilenUg > *ug + 1e-9) {
         return false;
     }
     const double g = WertVon(FNEgWert);
-    const std::optional<double> zeilenG = Zahl(FGrid->Cell(z, ColG));
+    const std::optional<double> zeilenG = Zahl(Zelltext(nummer, ColG));
     if (g > 0 && zeilenG && (*zeilenG < g - 3 - 1e-9 || *zeilenG > g + 3 + 1e-9)) {
         return false;
     }
-    const std::optional<double> licht = Zahl(FGrid->Cell(z, ColLicht));
+    const std::optional<double> licht = Zahl(Zelltext(nummer, ColLicht));
     return !(licht && *licht < WertVon(FNElichtdurchlass));
 }
 
 void TFassGlas::BsucheClick() {
+    std::erase_if(FNummern, [this](int nummer) { return !GlasBestehtFilter(nummer); });
+    ZeilenZeigen();
     const bool warImFilter = FInFilter;
     FInFilter = true;
-    for (int zeile = DatenZeilen(); zeile >= 1; --zeile) {
-        if (!ZeileBestehtFilter(zeile)) {
-            GridZeileLoeschen(zeile);
-        }
-    }
-    GridKompaktieren();
     CombosAktuell();
     FInFilter = warImFilter;
     SetAktuelleZeile(1);
-}
-
-void TFassGlas::GridZeileLoeschen(int zeile) {
-    if (DatenZeilen() > 1) {
-        FGrid->removeRow(zeile - 1);
-        return;
-    }
-    for (int spalte = 0; spalte < SpaltenAnzahl; ++spalte) {
-        FGrid->SetCell(zeile - 1, spalte, QString());
-    }
-}
-
-// A cleared row has no glass number; a glass without a category stays.
-void TFassGlas::GridKompaktieren() {
-    for (int zeile = DatenZeilen(); zeile >= 1; --zeile) {
-        if (FGrid->Cell(zeile - 1, ColNr).isEmpty()) {
-            FGrid->removeRow(zeile - 1);
-        }
-    }
 }
 
 void TFassGlas::CombosAktuell() {
@@ -507,8 +521,8 @@ void TFassGlas::CombosAktuell() {
         const QString text = combo->currentText();
         const QSignalBlocker blocker(combo);
         ComboLeeren(combo);
-        for (int zeile = 0; zeile < DatenZeilen(); ++zeile) {
-            combo->addItem(FGrid->Cell(zeile, spalte));
+        for (const int nummer : FNummern) {
+            combo->addItem(Zelltext(nummer, spalte));
         }
         ComboBereinigen(combo);
         combo->setCurrentIndex(text.isEmpty() ? -1 : combo->findText(text, Qt::MatchFixedString));
@@ -548,56 +562,32 @@ void TFassGlas::GridSortieren(int spalte) {
     if (spalte < 0 || spalte >= SpaltenAnzahl) {
         return;
     }
-    struct TZeile {
-        QStringList Texte;
-        bool Geheim = false;
-    };
-    std::vector<TZeile> zeilen;
-    for (int zeile = 0; zeile < DatenZeilen(); ++zeile) {
-        TZeile z;
-        for (int s = 0; s < SpaltenAnzahl; ++s) {
-            z.Texte << FGrid->Cell(zeile, s);
-        }
-        z.Geheim = GeheimesGlas(zeile + 1);
-        zeilen.push_back(z);
-    }
-    const QString gewaehlt = FGrid->Cell(FGrid->currentRow(), ColNr);
-    std::stable_sort(zeilen.begin(), zeilen.end(), [spalte](const TZeile& a, const TZeile& b) {
-        return QString::compare(a.Texte[spalte], b.Texte[spalte], Qt::CaseInsensitive) < 0;
+    const int gewaehlt = NummerDerZeile(AktuelleZeile());
+    std::stable_sort(FNummern.begin(), FNummern.end(), [this, spalte](int a, int b) {
+        return QString::compare(Zelltext(a, spalte), Zelltext(b, spalte), Qt::CaseInsensitive) < 0;
     });
-    const bool warImFilter = FInFilter;
-    FInFilter = true;
-    int neueZeile = 0;
-    for (int zeile = 0; zeile < static_cast<int>(zeilen.size()); ++zeile) {
-        for (int s = 0; s < SpaltenAnzahl; ++s) {
-            FGrid->SetCell(zeile, s, zeilen[static_cast<std::size_t>(zeile)].Texte[s]);
-        }
-        FGrid->item(zeile, ColG)
-            ->setData(GeheimRolle, zeilen[static_cast<std::size_t>(zeile)].Geheim);
-        if (!gewaehlt.isEmpty() && FGrid->Cell(zeile, ColNr) == gewaehlt) {
-            neueZeile = zeile + 1;
-        }
-    }
-    FInFilter = warImFilter;
-    SetAktuelleZeile(neueZeile);
+    ZeilenZeigen();
+    SetAktuelleZeile(ZeileDerNummer(gewaehlt));
 }
 
 void TFassGlas::SelectGlas(int zeile) {
-    if (zeile < 1 || zeile > DatenZeilen() || FGrid->Cell(zeile - 1, ColUg).isEmpty()) {
+    const int nummer = NummerDerZeile(zeile);
+    const t_glas* glas = FTabellen.sglas(nummer);
+    if (glas == nullptr) {
         return;
     }
-    const int z = zeile - 1;
-    const QString ugText = FGrid->Cell(z, ColUg);
+    // The values as the row shows them.
+    const QString ugText = Zelltext(nummer, ColUg);
     if (Msg(u"Lja").toUpper() == u"YES") {
         FFNug->SetDecimals(ugText.size() <= 3 ? 2 : 3);
     }
-    FEprodukt->setText(FGrid->Cell(z, ColProdukt));
+    FEprodukt->setText(glas->nameglas);
     FFNug->SetValue(Zahl(ugText).value_or(0));
-    FEnr->setText(FGrid->Cell(z, ColNr));
-    FfneGWert->SetValue(Zahl(FGrid->Cell(z, ColG)).value_or(0));
-    FfneGWert->SetInput(GeheimesGlas(zeile));
+    FEnr->setText(QString::number(nummer));
+    FfneGWert->SetValue(Zahl(Zelltext(nummer, ColG)).value_or(0));
+    FfneGWert->SetInput(glas->GeheimGlas);
     if (GlobalSettings().GlassSetsStandardMaterial && FDatensatz) {
-        FDatensatz->StandardMaterial = FEnr->text().toInt();
+        FDatensatz->StandardMaterial = nummer;
     }
 }
 
@@ -707,13 +697,8 @@ void TFassGlas::ZeigeGlas(const TGlas& glas, bool manuell) {
 }
 
 int TFassGlas::ZeileDerNummer(int nummer) const {
-    const QString text = QString::number(nummer);
-    for (int zeile = 1; zeile <= DatenZeilen(); ++zeile) {
-        if (FGrid->Cell(zeile - 1, ColNr).trimmed() == text) {
-            return zeile;
-        }
-    }
-    return 0;
+    const auto stelle = std::find(FNummern.begin(), FNummern.end(), nummer);
+    return stelle == FNummern.end() ? 0 : static_cast<int>(stelle - FNummern.begin()) + 1;
 }
 
 bool TFassGlas::EingabenPruefen() {

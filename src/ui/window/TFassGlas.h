@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -138,9 +139,10 @@ private:
     QWidget* BuildFilterPanel();
     QWidget* BuildResultBar();
     void ConnectWidgets();
-    bool ZeileBestehtFilter(int zeile) const;
-    void GridZeileLoeschen(int zeile);
-    void GridKompaktieren();
+    bool GlasBestehtFilter(int nummer) const;
+    QString Zelltext(int nummer, int spalte) const;
+    void ZeilenZeigen();
+    int NummerDerZeile(int zeile) const;
     void CombosAktuell();
     void KategorienLoeschen();
     void SetManuell(bool manuell);
@@ -159,6 +161,9 @@ private:
     const t_satzdaten& FTabellen;
     TFassadenSatz* FDatensatz = nullptr;
     TGlasAuftrag FAuftrag;
+    // The catalogue glasses shown, by number, in the grid's order: filters and sorting work on
+    // these, the grid only displays them.
+    std::vector<int> FNummern;
     QString FEigenerTitel;
     bool FManuell = false;
     bool FInFilter = false;
