@@ -433,6 +433,51 @@ TEST_F(ConfirmedDialogs, TabbingIntoTheSpacerListKeepsTheTypedName) {
     EXPECT_TRUE(antworten.Unexpected.empty()) << antworten.Unexpected.front();
 }
 
+// Glazing bars inserted as a cross stuck on the glass; the dialog opened again on the field shows
+// them as they are, so confirming it changes nothing, in a fresh program as in the same one.
+TEST_F(ConfirmedDialogs, GlazingBarsConfirmedAgainStayAsTheyAre) {
+    const QString pfad = GespeichertesProjekt(ProjektArten()[2]);
+    const auto sprossen = [&](Tfmain& window, bool einfuegen) {
+        test::TConfirmingResponder antworten;
+        TScopedDialogResponder scope(antworten);
+        if (einfuegen) {
+            antworten.Prepare(QStringLiteral("TFRsprossen"), [](QDialog& d) {
+                test::Activate(d);
+                test::Press(d, "RBkreuz1");
+                test::Press(d, "RBaufgeklebt");
+            });
+        }
+        antworten.QueueAction([&](QDialog& dialog) {
+            auto& editor = dynamic_cast<TfrmEditor&>(dialog);
+            MarkiereErstesFeld(editor);
+            editor.RunCommand(C::SprossenEinfuegen);
+            dialog.close();
+        });
+        window.BeditorClick();
+        EXPECT_TRUE(antworten.Unexpected.empty()) << antworten.Unexpected.front();
+    };
+    QByteArray mitSprossen;
+    {
+        Tfmain window;
+        window.show();
+        ASSERT_TRUE(window.OpenFileAtStart(pfad));
+        sprossen(window, true);
+        ASSERT_EQ(window.FDatei.GetElement(1, 1)->Sprossenaufteilung, 3);
+        ASSERT_EQ(window.FDatei.GetElement(1, 1)->Sprossentyp, 4);
+        mitSprossen = SavedBytes(window.FDatei);
+        sprossen(window, false);
+        EXPECT_TRUE(SavedBytes(window.FDatei) == mitSprossen)
+            << test::DifferentLines(mitSprossen, SavedBytes(window.FDatei));
+        ASSERT_TRUE(SaveProjectFile(pfad, window.FDatei).Ok());
+    }
+    Tfmain frisch;
+    frisch.show();
+    ASSERT_TRUE(frisch.OpenFileAtStart(pfad));
+    sprossen(frisch, false);
+    EXPECT_TRUE(SavedBytes(frisch.FDatei) == mitSprossen)
+        << test::DifferentLines(mitSprossen, SavedBytes(frisch.FDatei));
+}
+
 // Thicker panes add a correction to the window's psi in the spacer step; handing the new window
 // to the editor keeps it (the tables alone know only the basis).
 TEST_F(ConfirmedDialogs, ThePaneThicknessCorrectionReachesTheProject) {

@@ -55,20 +55,14 @@ void TfrmEditor::SprossenEinfuegenClick() {
     TFassadenSatz& satz = *FDatensatz;
     WriteUndoFile();
     TFRsprossen& dialog = Sprossen();
-    // The record first: taking it looks the psi of the shown type up, which must not overwrite
-    // the preset below.
-    dialog.SetDatensatz(FDatensatz);
     // The first marked element of each row presets the dialog; the last such row decides.
-    int voreingestellteZeile = -1;
+    const TElement* vorlage = nullptr;
     for (const TElement* element : PlatzierteElemente(satz)) {
-        if (element->Checked && element->FZeile != voreingestellteZeile) {
-            voreingestellteZeile = element->FZeile;
-            dialog.m_iAufteilung = element->Sprossenaufteilung;
-            dialog.m_iTyp = element->Sprossentyp;
-            dialog.NEpsi->SetValue(element->SprossenPSI);
+        if (element->Checked && (vorlage == nullptr || element->FZeile != vorlage->FZeile)) {
+            vorlage = element;
         }
     }
-    if (TDialogSeam::ExecModal(dialog) != TModalResult::OK) {
+    if (dialog.Zeige(satz, vorlage) != TModalResult::OK) {
         DiscardUndoSnapshot();
         return;
     }

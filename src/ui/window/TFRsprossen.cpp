@@ -184,6 +184,21 @@ QString TFRsprossen::SprossenMaterialName(int typ) const {
     return liste != nullptr ? liste->currentText() : QString();
 }
 
+TModalResult TFRsprossen::Zeige(TFassadenSatz& satz, const TElement* vorlage) {
+    // The record first: taking it looks the psi of the shown type up, which must not overwrite
+    // the preset below.
+    SetDatensatz(&satz);
+    const bool mitTyp =
+        vorlage != nullptr && vorlage->Sprossentyp >= 1 && vorlage->Sprossentyp <= 4;
+    m_iAufteilung =
+        vorlage != nullptr && vorlage->Sprossenaufteilung >= 1 && vorlage->Sprossenaufteilung <= 5
+            ? vorlage->Sprossenaufteilung
+            : 1;
+    m_iTyp = mitTyp ? vorlage->Sprossentyp : 1;
+    NEpsi->SetValue(mitTyp ? vorlage->SprossenPSI : 0.0); // 0: the type's psi is looked up
+    return TDialogSeam::ExecModal(*this);
+}
+
 void TFRsprossen::SetDatensatz(TFassadenSatz* satz) {
     FDatensatz = satz;
     if (RBteilend->isChecked() && NEpsi->Value() == 0.0) {

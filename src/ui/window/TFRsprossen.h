@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/DialogSeam.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -9,6 +11,7 @@ class QRadioButton;
 
 namespace vitrano {
 
+class TElement;
 class TFassadenSatz;
 class TNumericEdit;
 class t_satzdaten;
@@ -17,9 +20,8 @@ class t_satzdaten;
 // looked up in the glazing-bar tables for bars inside the cavity, the glass edge's psi for
 // glass-dividing bars and 0 for bars stuck on.
 //
-// Whoever opens it presets m_iAufteilung, m_iTyp (0 keeps the choice shown last) and NEpsi,
-// hands over the record and shows it; after OK the three hold the choice and the dialog has
-// not written to the record.
+// Shown through Zeige with the record and the field whose bars it presets; after OK m_iAufteilung,
+// m_iTyp and NEpsi hold the choice and the dialog has not written to the record.
 class TFRsprossen : public QDialog {
     Q_OBJECT
 
@@ -27,6 +29,10 @@ public:
     explicit TFRsprossen(QWidget* parent = nullptr);
     TFRsprossen(t_satzdaten& tabellen, QWidget* parent = nullptr);
 
+    // Shows the bars of the field as the record holds them: its division (one horizontal bar for
+    // a field without bars, which the user is about to give some), the window's bar type and psi
+    // (the first type and its table psi for a window without bars). Shown modally.
+    TModalResult Zeige(TFassadenSatz& satz, const TElement* vorlage);
     void SetDatensatz(TFassadenSatz* satz);
     TFassadenSatz* Datensatz() const { return FDatensatz; }
 
