@@ -17,16 +17,7 @@ namespace {
 TSeitenEditor ProfilDialogFuerEineSeite(TFassvertikal& dialog) {
     return
         [&dialog](TFassadenSatz& satz, TElement& element, int randposition, int zeile, int spalte) {
-            dialog.SetDatensatz(&satz);
-            dialog.SetSelektiertesElement(&element);
-            dialog.m_iArt = TFassvertikal::ArtEinzeln;
-            dialog.Randposition = randposition;
-            dialog.m_i = zeile;
-            dialog.m_j = spalte;
-            dialog.SetAssistentenSchritt(false);
-            const TModalResult ergebnis = TDialogSeam::ExecModal(dialog);
-            dialog.SetSelektiertesElement(nullptr);
-            return ergebnis;
+            return dialog.SeiteAendern(satz, element, randposition, zeile, spalte);
         };
 }
 

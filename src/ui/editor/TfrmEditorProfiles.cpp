@@ -27,11 +27,10 @@ void TfrmEditor::AlleProfileClick(bool pfosten) {
     }
     WriteUndoFile();
     TFassvertikal& dialog = *FFassvertikal;
-    dialog.SetDatensatz(FDatensatz);
-    dialog.m_iArt = pfosten ? TFassvertikal::ArtPfosten : TFassvertikal::ArtRiegel;
-    dialog.SetAssistentenSchritt(false);
-    if (TDialogSeam::ExecModal(dialog) == TModalResult::OK) {
-        FDatensatz->DruckRahmen = dialog.EmaterialA->text();
+    if (dialog.ProfileAendern(*FDatensatz,
+                              pfosten ? TFassvertikal::ArtPfosten : TFassvertikal::ArtRiegel) ==
+        TModalResult::OK) {
+        FDatensatz->DruckRahmen = dialog.ProfilBezeichnung();
         AllePsiWerteAktualisieren();
         RefreshPictures();
         BrechnenstatusClick();

@@ -120,10 +120,7 @@ void TfrmEditor::SprossenBereichPruefen() {
 
 void TfrmEditor::VerschraubungClick() {
     WriteUndoFile();
-    TFRverschraubung& dialog = Verschraubung();
-    dialog.SetAssistentenSchritt(false);
-    dialog.SetDatensatz(FDatensatz);
-    if (TDialogSeam::ExecModal(dialog) == TModalResult::OK) {
+    if (Verschraubung().Aendern(*FDatensatz) == TModalResult::OK) {
         BrechnenstatusClick();
     } else {
         DiscardUndoSnapshot();

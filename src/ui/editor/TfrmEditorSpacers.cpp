@@ -27,10 +27,7 @@ Tfasspsi& TfrmEditor::FassPsi() {
 void TfrmEditor::FassadenAbstandhalterAendern(int art) {
     Tfasspsi& dialog = FassPsi();
     WriteUndoFile();
-    dialog.SetDatensatz(FDatensatz);
-    dialog.m_iArt = art;
-    dialog.SetAssistentenSchritt(false);
-    if (TDialogSeam::ExecModal(dialog) == TModalResult::OK) {
+    if (dialog.Aendern(*FDatensatz, art) == TModalResult::OK) {
         FDatensatz->DruckAbstand = dialog.Abstandhalter();
         if (art == ArtAlle) {
             AllePsiWerteAktualisieren();
@@ -45,10 +42,7 @@ void TfrmEditor::FassadenAbstandhalterAendern(int art) {
 void TfrmEditor::FugenTJAendern(bool pfosten) {
     Tfasspsi& dialog = FassPsi();
     WriteUndoFile();
-    dialog.SetDatensatz(FDatensatz);
-    dialog.m_iArt = pfosten ? ArtPfosten : ArtRiegel;
-    dialog.SetAssistentenSchritt(false);
-    if (TDialogSeam::ExecModal(dialog) == TModalResult::OK) {
+    if (dialog.Aendern(*FDatensatz, pfosten ? ArtPfosten : ArtRiegel) == TModalResult::OK) {
         FDatensatz->DruckAbstand = dialog.Abstandhalter();
         BrechnenstatusClick();
         RefreshPictures();

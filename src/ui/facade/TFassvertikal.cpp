@@ -237,6 +237,31 @@ void TFassvertikal::SetDatensatz(TFassadenSatz* satz) {
     MaterialWahl(Innen());
 }
 
+TModalResult TFassvertikal::ProfileAendern(TFassadenSatz& satz, int art) {
+    SetDatensatz(&satz);
+    m_iArt = art;
+    SetAssistentenSchritt(false);
+    return TDialogSeam::ExecModal(*this);
+}
+
+TModalResult TFassvertikal::SeiteAendern(TFassadenSatz& satz, TElement& element, int randposition,
+                                         int zeile, int spalte) {
+    SetDatensatz(&satz);
+    SetSelektiertesElement(&element);
+    m_iArt = ArtEinzeln;
+    Randposition = randposition;
+    m_i = zeile;
+    m_j = spalte;
+    SetAssistentenSchritt(false);
+    const TModalResult ergebnis = TDialogSeam::ExecModal(*this);
+    SetSelektiertesElement(nullptr);
+    return ergebnis;
+}
+
+QString TFassvertikal::ProfilBezeichnung() const {
+    return EmaterialA->text();
+}
+
 void TFassvertikal::SetAssistentenSchritt(bool schritt) {
     // "&OK" reads the same in every language.
     Bok->setText(schritt ? Msg(u"Lnext") : QStringLiteral("&OK"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/DialogSeam.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -41,6 +43,13 @@ public:
     // Takes the record and applies the material choice to the edge group, then to the inner
     // group.
     void SetDatensatz(TFassadenSatz* satz);
+    // The editor's change of all mullions or transoms (ArtPfosten, ArtRiegel), with "&OK" and no
+    // way back. Shown modally; afterwards ProfilBezeichnung() is the edge profile's name.
+    TModalResult ProfileAendern(TFassadenSatz& satz, int art);
+    // The single-field form's change of one side of one field. Shown modally.
+    TModalResult SeiteAendern(TFassadenSatz& satz, TElement& element, int randposition, int zeile,
+                              int spalte);
+    QString ProfilBezeichnung() const;
     TFassadenSatz* Datensatz() const { return FDatensatz; }
     void SetSelektiertesElement(TElement* element) { FSelektiertesElement = element; }
     TElement* SelektiertesElement() const { return FSelektiertesElement; }

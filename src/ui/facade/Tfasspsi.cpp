@@ -216,6 +216,13 @@ void Tfasspsi::ConnectWidgets() {
     connect(cbxManuell, &QCheckBox::toggled, this, &Tfasspsi::cbxManuellClick);
 }
 
+TModalResult Tfasspsi::Aendern(TFassadenSatz& satz, int art) {
+    SetDatensatz(&satz);
+    m_iArt = art;
+    SetAssistentenSchritt(false);
+    return TDialogSeam::ExecModal(*this);
+}
+
 void Tfasspsi::SetAssistentenSchritt(bool schritt) {
     PsiAssistentenSchritt(Bok, Bzuruck, schritt);
 }

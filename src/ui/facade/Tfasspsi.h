@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/DialogSeam.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -41,6 +43,8 @@ public:
     ~Tfasspsi() override;
 
     void SetDatensatz(TFassadenSatz* satz) { FDatensatz = satz; }
+    // The editor's change in mode art (see above), with "&OK" and no way back. Shown modally.
+    TModalResult Aendern(TFassadenSatz& satz, int art);
     TFassadenSatz* Datensatz() const { return FDatensatz; }
     // As a step of the assistant OK reads "&Weiter >" and the back button shows; otherwise
     // "&OK" without the back button.

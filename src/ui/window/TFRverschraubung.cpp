@@ -108,6 +108,12 @@ void TFRverschraubung::SetAssistentenSchritt(bool schritt) {
     Bzuruck->setVisible(schritt);
 }
 
+TModalResult TFRverschraubung::Aendern(TFassadenSatz& satz) {
+    SetAssistentenSchritt(false);
+    SetDatensatz(&satz);
+    return TDialogSeam::ExecModal(*this);
+}
+
 QString TFRverschraubung::GetSelectedText() const {
     if (RBja->isChecked()) {
         return RBja->text();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/DialogSeam.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -21,6 +23,8 @@ public:
     explicit TFRverschraubung(QWidget* parent = nullptr);
 
     void SetDatensatz(TFassadenSatz* satz) { FDatensatz = satz; }
+    // The editor's change, with "&OK" and no way back. Shown modally.
+    TModalResult Aendern(TFassadenSatz& satz);
     TFassadenSatz* Datensatz() const { return FDatensatz; }
     // As a step of an assistant the dialog says "next" and offers its back button.
     void SetAssistentenSchritt(bool schritt = true);
