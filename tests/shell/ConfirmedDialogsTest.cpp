@@ -554,6 +554,14 @@ TEST_F(ConfirmedDialogs, ButtonsToggledWithoutAClickRunTheirHandlers) {
     EXPECT_FALSE(dU->isEnabled());
     EXPECT_EQ(dU->Value(), 0.0);
 
+    TFassGlas glas;
+    glas.Vorbereiten(&fenster, TGlasAuftrag{});
+    glas.show();
+    const int alle = glas.Grid()->rowCount();
+    toggle(glas, "RBsonne");
+    EXPECT_GT(glas.Grid()->rowCount(), 0);
+    EXPECT_LT(glas.Grid()->rowCount(), alle);
+
     TFrameFenster panel(1);
     panel.SetDatensatz(&fenster);
     panel.show();

@@ -428,7 +428,12 @@ void TfrmEditor::BuildWidgets() {
         auswahlLayout->addWidget(knopf);
     }
     auswahlLayout->addStretch(1);
-    connect(FAuswahlGruppe, &QButtonGroup::idClicked, this, [this] { ApplyCommandStates(); });
+    // The marking mode follows the state, whether clicked, keyed or set by assistive technology.
+    connect(FAuswahlGruppe, &QButtonGroup::idToggled, this, [this](int, bool gewaehlt) {
+        if (gewaehlt) {
+            ApplyCommandStates();
+        }
+    });
     links->addWidget(FAuswahl);
     FCanvas = new TEditorCanvas(this);
     links->addWidget(FCanvas, 1);

@@ -245,7 +245,12 @@ void TFassGlas::ConnectWidgets() {
     for (TNumericEdit* edit : {FNEgWert, FNElichtdurchlass}) {
         connect(edit, &QLineEdit::textEdited, this, [this] { CBname1Change(); });
     }
-    connect(FKategorien, &QButtonGroup::buttonClicked, this, [this] { CBname1Change(); });
+    connect(FKategorien, &QButtonGroup::buttonToggled, this,
+            [this](QAbstractButton*, bool gewaehlt) {
+                if (gewaehlt) {
+                    CBname1Change();
+                }
+            });
     connect(FZuruck, &QPushButton::clicked, this, [this] { ZuruckClick(); });
     connect(FGrid, &TStringGrid::columnTitleClicked, this,
             [this](int spalte) { GridSortieren(spalte); });
