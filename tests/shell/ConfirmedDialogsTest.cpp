@@ -177,10 +177,14 @@ protected:
         }
     }
 
-    QString GespeichertesProjekt(const TProjektArt& art) {
+    // The project as the assistant makes it in a fresh main window; the dialog shown as the
+    // zurueckBei-th answers "< Zurueck" where it can. Tells which dialogs offered that.
+    TFassadenSatz AssistentenLauf(const TProjektArt& art, int zurueckBei = -1,
+                                  std::vector<bool>* mitZurueck = nullptr) {
         test::TConfirmingResponder antworten;
         TScopedDialogResponder scope(antworten);
         Vorbereiten(antworten, art);
+        antworten.ZurueckBei = zurueckBei;
         Tfmain window;
         window.show();
         if (art.Fassade) {
@@ -190,9 +194,16 @@ protected:
         }
         EXPECT_TRUE(antworten.Unexpected.empty()) << antworten.Unexpected.front();
         EXPECT_GT(window.FDatei.Elemente.Count(), 0) << art.Name;
+        if (mitZurueck != nullptr) {
+            *mitZurueck = antworten.WithBack;
+        }
+        return window.FDatei;
+    }
+
+    QString GespeichertesProjekt(const TProjektArt& art) {
         const QString pfad =
             PathOf(QString::fromLatin1(art.Name).replace(u' ', u'_') + QStringLiteral(".xucw"));
-        EXPECT_TRUE(SaveProjectFile(pfad, window.FDatei).Ok());
+        EXPECT_TRUE(SaveProjectFile(pfad, AssistentenLauf(art)).Ok());
         return pfad;
     }
 
@@ -257,20 +268,7 @@ TEST_F(ConfirmedDialogs, BackThenWeiterAtAnyAssistantStepChangesNothing) {
     for (const TProjektArt& art : ProjektArten()) {
         SCOPED_TRACE(art.Name);
         const auto lauf = [&](int zurueckBei, std::vector<bool>& mitZurueck) {
-            test::TConfirmingResponder antworten;
-            TScopedDialogResponder scope(antworten);
-            Vorbereiten(antworten, art);
-            antworten.ZurueckBei = zurueckBei;
-            Tfmain window;
-            window.show();
-            if (art.Fassade) {
-                window.BassiClick();
-            } else {
-                window.BeinzelClick();
-            }
-            EXPECT_TRUE(antworten.Unexpected.empty()) << antworten.Unexpected.front();
-            mitZurueck = antworten.WithBack;
-            return SavedBytes(window.FDatei);
+            return SavedBytes(AssistentenLauf(art, zurueckBei, &mitZurueck));
         };
         std::vector<bool> schritte;
         const QByteArray geradeaus = lauf(-1, schritte);
