@@ -22,11 +22,16 @@ struct TIniText {
     TTextEncoding Encoding = TTextEncoding::Utf8;
 };
 
-// The file's own encoding; Windows-1252 text with characters the code page lacks becomes UTF-8
-// with a byte-order mark, so that nothing turns into '?'.
+// The file's own encoding. Windows-1252 text becomes UTF-8 with a byte-order mark where the code
+// page lacks a character (nothing turns into '?'), and where its bytes would read back as other
+// text: a file without a mark whose bytes are valid UTF-8 is read as UTF-8.
 QByteArray Encoded(const QString& text, TTextEncoding encoding) {
-    if (encoding == TTextEncoding::Windows1252 &&
-        DecodeWindows1252(EncodeWindows1252(text)) != text) {
+    if (encoding == TTextEncoding::Windows1252) {
+        const QByteArray bytes = EncodeWindows1252(text);
+        if (DecodeWindows1252(bytes) == text &&
+            DecodeText(bytes, TNoBomFallback::Utf8OrWindows1252) == text) {
+            return bytes;
+        }
         encoding = TTextEncoding::Utf8WithBom;
     }
     return EncodeText(text, encoding);

@@ -99,6 +99,11 @@ TEST(IniWriter, WritesTheValueAndKeepsEverythingElse) {
          "A", "k", QString::fromUtf8("€ ł"),
          Utf8("\xEF\xBB\xBF[A]\nname=Gr\xC3\xBC\xC3\x9F"
               "e\nk=\xE2\x82\xAC \xC5\x82\n")},
+        // The only byte that made the file Windows-1252 goes with the replaced line; the
+        // "\xEF\xBB\xBF" elsewhere must still read as the three characters it was.
+        {"Windows-1252 that would read back as UTF-8 becomes UTF-8 with mark",
+         Utf8("[A]\nk=\xE0\nn=\xEF\xBB\xBF\n"), "A", "k", "1",
+         Utf8("\xEF\xBB\xBF[A]\nk=1\nn=\xC3\xAF\xC2\xBB\xC2\xBF\n")},
         {"UTF-16 with mark stays so", Utf16Le("[A]\r\nk=1\r\n"), "A", "k", ue,
          Utf16Le(QString::fromUtf8("[A]\r\nk=ü\r\n"))},
         {"value with surrounding blanks quoted", Utf8("[A]\nk=1\n"), "A", "k", "  x ",
