@@ -245,10 +245,6 @@ QString Tfasspsi::Abstandhalter() const {
     return FRand.txtAbstand->text();
 }
 
-bool Tfasspsi::Manuell() const {
-    return cbxManuell->isChecked();
-}
-
 bool Tfasspsi::IstTJ() const {
     return FDatensatz != nullptr && FDatensatz->Fenstertyp == MethodePsiTJ;
 }

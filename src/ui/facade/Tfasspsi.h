@@ -59,11 +59,10 @@ public:
     QString AbstandCaption() const;
     void SetAbstandCaption(const QString& caption);
 
-    // What the callers read after OK: the edge spacer designation and the manual box.
+    // What the callers read after OK: the edge spacer designation.
     QString Abstandhalter() const;
-    bool Manuell() const;
 
-    // 1 mullions, 2 transoms, 3 marked fields, 4 all fields; set by the caller before showing.
+    // 1 mullions, 2 transoms, 3 marked fields, 4 all fields; set by Aendern or an assistant step.
     int m_iArt = 1;
 
     void FormShow();

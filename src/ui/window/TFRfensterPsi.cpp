@@ -425,14 +425,6 @@ void TFRfensterPsi::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TFRfensterPsi::WaehleAbstandhalter(int zeile) {
-    if (zeile < 1 || zeile > lboxAbstandR->count()) {
-        return;
-    }
-    lboxAbstandR->setCurrentRow(zeile - 1);
-    lboxAbstandRClick();
-}
-
 void TFRfensterPsi::FormShow() {
     if (FDatensatz != nullptr && FDatensatz->Elemente.Count() > 0) {
         const TElement& element = FDatensatz->Elemente.GetItem(0);

@@ -66,11 +66,8 @@ public:
     void BabortClick();
     void BinfoClick();
     void lboxAbstandRClick();
-    // Selects the spacer of the 1-based table row and takes its values, as a click on it does.
-    void WaehleAbstandhalter(int zeile);
     void cbxmanuellClick();
     void cbGlasdickeChange();
-    // Fills the spacer list (the psi tables announce it after loading).
 
     void done(int result) override;
 
