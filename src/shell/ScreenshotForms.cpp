@@ -349,9 +349,7 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              satz.Fassade = true;
              satz.SetFassadenTyp(100, 5, 2, 6.0, 6.0);
              TFassvertikal& dialog = main.Fassvertikal();
-             dialog.m_iArt = TFassvertikal::ArtPfosten;
-             dialog.SetDatensatz(&satz);
-             dialog.SetAssistentenSchritt(true);
+             dialog.Vorbereiten(satz, TFassvertikal::ArtPfosten, true);
              return &dialog;
          }},
         {QStringLiteral("Tfasspsi"),
@@ -359,9 +357,7 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
              // The mullion spacers of a component-method facade, as its assistant reaches them.
              static TFassadenSatz satz = BeispielFassade();
              auto dialog = std::make_unique<Tfasspsi>(&main);
-             dialog->SetDatensatz(&satz);
-             dialog->m_iArt = 1;
-             dialog->SetAssistentenSchritt(true);
+             dialog->Vorbereiten(satz, 1, true);
              owned = std::move(dialog);
              return owned.get();
          }},
@@ -375,8 +371,7 @@ const std::vector<std::pair<QString, TFormMaker>>& Forms() {
                  return tj;
              }();
              auto dialog = std::make_unique<Tfasspsi>(&main);
-             dialog->SetDatensatz(&satz);
-             dialog->m_iArt = 2;
+             dialog->Vorbereiten(satz, 2, false);
              owned = std::move(dialog);
              return owned.get();
          }},

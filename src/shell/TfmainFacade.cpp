@@ -51,8 +51,6 @@ void Tfmain::ResetFacadeAssistantDialogs() {
 TModalResult Tfmain::RunFacadeAssistant(TFassadenSatz& neu) {
     FFassbreite->SetDatensatz(&neu);
     FFassVerschraubung->SetDatensatz(&neu);
-    FFassvertikal->SetDatensatz(&neu);
-    FFasspsi->SetDatensatz(&neu);
     FFassbreite->Vorbelegen(StartBreite, StartHoehe, StartPfosten, StartRiegel);
 
     TFacadeChainSteps steps;
@@ -72,13 +70,11 @@ TModalResult Tfmain::RunFacadeAssistant(TFassadenSatz& neu) {
 
     // Outside the assistant the dialogs say "OK" again, offer no way back and hold no record
     // of the chain (the editor works on the project from here on).
-    FFassvertikal->SetAssistentenSchritt(false);
     FFassVerschraubung->SetAssistentenSchritt(false);
-    FFasspsi->SetAssistentenSchritt(false);
     FFassbreite->SetDatensatz(nullptr);
     FFassVerschraubung->SetDatensatz(nullptr);
-    FFassvertikal->SetDatensatz(nullptr);
-    FFasspsi->SetDatensatz(nullptr);
+    FFassvertikal->Loslassen();
+    FFasspsi->Loslassen();
     return result;
 }
 
@@ -88,14 +84,9 @@ TModalResult Tfmain::ShowFassbreite(TFassadenSatz& satz) {
 }
 
 TModalResult Tfmain::ShowFassVertikal(TFassadenSatz& satz, bool bPfosten) {
-    TFassvertikal& dialog = *FFassvertikal;
-    dialog.m_iArt = bPfosten ? TFassvertikal::ArtPfosten : TFassvertikal::ArtRiegel;
-    dialog.SetDatensatz(&satz);
-    dialog.setWindowTitle(Msg(u"LassFass"));
-    dialog.SetAssistentenSchritt(true);
-    const TModalResult result = TDialogSeam::ExecModal(dialog);
-    dialog.SetAssistentenSchritt(false);
-    return result;
+    FFassvertikal->setWindowTitle(Msg(u"LassFass"));
+    return FFassvertikal->AssistentenSchritt(
+        satz, bPfosten ? TFassvertikal::ArtPfosten : TFassvertikal::ArtRiegel);
 }
 
 TModalResult Tfmain::ShowFassVerschraubung(TFassadenSatz& satz) {
@@ -115,12 +106,7 @@ TModalResult Tfmain::ShowFassGlasFassade(TFassadenSatz& satz) {
 }
 
 TModalResult Tfmain::ShowFassPsi(TFassadenSatz& satz, bool bPfosten) {
-    FFasspsi->m_iArt = bPfosten ? 1 : 2;
-    FFasspsi->SetDatensatz(&satz);
-    FFasspsi->SetAssistentenSchritt(true);
-    const TModalResult result = TDialogSeam::ExecModal(*FFasspsi);
-    FFasspsi->SetAssistentenSchritt(false);
-    return result;
+    return FFasspsi->AssistentenSchritt(satz, bPfosten ? 1 : 2);
 }
 
 } // namespace vitrano

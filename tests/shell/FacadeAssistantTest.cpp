@@ -248,16 +248,17 @@ TEST_F(FacadeAssistantRun, NewPutsTheFacadeDialogsBackToTheirStart) {
     window.show();
     window.Fassbreite().AnzahlenSetzen(7, 3);
     window.Fassbreite().anzPfosten->setEnabled(false);
-    window.Fassvertikal().cbxManuell1->setChecked(true);
-    window.Fassvertikal().cbxManuell2->setChecked(true);
+    TFassvertikal& profile = window.Fassvertikal();
+    Part<QCheckBox>(profile, "cbxManuell1")->setChecked(true);
+    Part<QCheckBox>(profile, "cbxManuell2")->setChecked(true);
     Responder.QueueMessageAnswer(TModalResult::No);
     window.lblNewClick();
     EXPECT_EQ(window.Fassbreite().anzPfosten->value(), 4);
     EXPECT_EQ(window.Fassbreite().anzRiegel->value(), 4);
     EXPECT_TRUE(window.Fassbreite().anzPfosten->isEnabled());
-    EXPECT_FALSE(window.Fassvertikal().cbxManuell1->isChecked());
-    EXPECT_FALSE(window.Fassvertikal().cbxManuell2->isChecked());
-    EXPECT_TRUE(window.Fassvertikal().Bzuruck->isVisibleTo(&window.Fassvertikal()));
+    EXPECT_FALSE(Part<QCheckBox>(profile, "cbxManuell1")->isChecked());
+    EXPECT_FALSE(Part<QCheckBox>(profile, "cbxManuell2")->isChecked());
+    EXPECT_TRUE(Part<QPushButton>(profile, "Bzuruck")->isVisibleTo(&profile));
 }
 
 } // namespace

@@ -237,24 +237,39 @@ void TFassvertikal::SetDatensatz(TFassadenSatz* satz) {
     MaterialWahl(Innen());
 }
 
-TModalResult TFassvertikal::ProfileAendern(TFassadenSatz& satz, int art) {
-    SetDatensatz(&satz);
+void TFassvertikal::Vorbereiten(TFassadenSatz& satz, int art, bool assistent) {
     m_iArt = art;
+    FSelektiertesElement = nullptr;
+    SetDatensatz(&satz);
+    SetAssistentenSchritt(assistent);
+}
+
+void TFassvertikal::Loslassen() {
+    FDatensatz = nullptr;
+    FSelektiertesElement = nullptr;
+}
+
+TModalResult TFassvertikal::AssistentenSchritt(TFassadenSatz& satz, int art) {
+    Vorbereiten(satz, art, true);
+    const TModalResult ergebnis = TDialogSeam::ExecModal(*this);
     SetAssistentenSchritt(false);
+    return ergebnis;
+}
+
+TModalResult TFassvertikal::ProfileAendern(TFassadenSatz& satz, int art) {
+    Vorbereiten(satz, art, false);
     return TDialogSeam::ExecModal(*this);
 }
 
 TModalResult TFassvertikal::SeiteAendern(TFassadenSatz& satz, TElement& element, int randposition,
                                          int zeile, int spalte) {
-    SetDatensatz(&satz);
-    SetSelektiertesElement(&element);
-    m_iArt = ArtEinzeln;
+    Vorbereiten(satz, ArtEinzeln, false);
+    FSelektiertesElement = &element;
     Randposition = randposition;
     m_i = zeile;
     m_j = spalte;
-    SetAssistentenSchritt(false);
     const TModalResult ergebnis = TDialogSeam::ExecModal(*this);
-    SetSelektiertesElement(nullptr);
+    FSelektiertesElement = nullptr;
     return ergebnis;
 }
 

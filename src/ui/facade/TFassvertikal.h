@@ -28,7 +28,7 @@ class TFassvertikal : public QDialog {
     Q_OBJECT
 
 public:
-    // m_iArt
+    // Modes
     static constexpr int ArtPfosten = 1;
     static constexpr int ArtRiegel = 2;
     static constexpr int ArtEinzeln = 3;
@@ -40,9 +40,13 @@ public:
 
     explicit TFassvertikal(QWidget* parent = nullptr);
 
-    // Takes the record and applies the material choice to the edge group, then to the inner
-    // group.
-    void SetDatensatz(TFassadenSatz* satz);
+    // Takes the record and the mode (ArtPfosten, ArtRiegel) and applies the material choice to
+    // the edge group, then to the inner group. As a step of an assistant the dialog says "next"
+    // and offers its back button. Used by the entry points below and to render the dialog.
+    void Vorbereiten(TFassadenSatz& satz, int art, bool assistent);
+    // A step of the facade assistant (ArtPfosten, ArtRiegel). Shown modally; the dialog leaves
+    // the assistant mode afterwards.
+    TModalResult AssistentenSchritt(TFassadenSatz& satz, int art);
     // The editor's change of all mullions or transoms (ArtPfosten, ArtRiegel), with "&OK" and no
     // way back. Shown modally; afterwards ProfilBezeichnung() is the edge profile's name.
     TModalResult ProfileAendern(TFassadenSatz& satz, int art);
@@ -51,10 +55,9 @@ public:
                               int spalte);
     QString ProfilBezeichnung() const;
     TFassadenSatz* Datensatz() const { return FDatensatz; }
-    void SetSelektiertesElement(TElement* element) { FSelektiertesElement = element; }
-    TElement* SelektiertesElement() const { return FSelektiertesElement; }
-    // As a step of an assistant the dialog says "next" and offers its back button.
-    void SetAssistentenSchritt(bool schritt);
+    // Lets go of the record the assistant worked on.
+    void Loslassen();
+    int Art() const { return m_iArt; }
     // The main window's New: the back button offered again, both manual boxes unticked.
     void NeuesProjekt();
 
@@ -66,11 +69,10 @@ public:
     void BzuruckClick();
     void reject() override;
 
-    int m_iArt = ArtPfosten;
-    int m_i = 1;
-    int m_j = 1;
-    int Randposition = PositionOben;
+protected:
+    void showEvent(QShowEvent* event) override;
 
+private:
     QLabel* lPfostenRiegel = nullptr;
     QGroupBox* gbRandlage = nullptr;
     QGroupBox* gbInnenlage = nullptr;
@@ -94,10 +96,6 @@ public:
     QPushButton* Bzuruck = nullptr;
     QPushButton* Babort = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     // The widgets of one group; the edge and the inner group have the same rows.
     struct TGruppe {
         TNumericEdit* UWert;
@@ -126,7 +124,13 @@ private:
     void Schreiben();
     bool SeiteAmRand(TSeite seite) const;
     int Methode() const;
+    void SetDatensatz(TFassadenSatz* satz);
+    void SetAssistentenSchritt(bool schritt);
 
+    int m_iArt = ArtPfosten;
+    int m_i = 1;
+    int m_j = 1;
+    int Randposition = PositionOben;
     TFassadenSatz* FDatensatz = nullptr;
     TElement* FSelektiertesElement = nullptr;
 };

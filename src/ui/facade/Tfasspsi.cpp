@@ -216,10 +216,21 @@ void Tfasspsi::ConnectWidgets() {
     connect(cbxManuell, &QCheckBox::toggled, this, &Tfasspsi::cbxManuellClick);
 }
 
-TModalResult Tfasspsi::Aendern(TFassadenSatz& satz, int art) {
-    SetDatensatz(&satz);
+void Tfasspsi::Vorbereiten(TFassadenSatz& satz, int art, bool assistent) {
+    FDatensatz = &satz;
     m_iArt = art;
+    SetAssistentenSchritt(assistent);
+}
+
+TModalResult Tfasspsi::AssistentenSchritt(TFassadenSatz& satz, int art) {
+    Vorbereiten(satz, art, true);
+    const TModalResult ergebnis = TDialogSeam::ExecModal(*this);
     SetAssistentenSchritt(false);
+    return ergebnis;
+}
+
+TModalResult Tfasspsi::Aendern(TFassadenSatz& satz, int art) {
+    Vorbereiten(satz, art, false);
     return TDialogSeam::ExecModal(*this);
 }
 

@@ -42,13 +42,18 @@ public:
     Tfasspsi(const t_satzdaten& tabellen, QWidget* parent = nullptr);
     ~Tfasspsi() override;
 
-    void SetDatensatz(TFassadenSatz* satz) { FDatensatz = satz; }
+    // Takes the record and the mode (see above); as a step of the assistant OK reads
+    // "&Weiter >" and the back button shows, otherwise "&OK" without it. Used by the entry
+    // points below and to render the dialog.
+    void Vorbereiten(TFassadenSatz& satz, int art, bool assistent);
+    // A step of the facade assistant (1 mullions, 2 transoms). Shown modally; the dialog leaves
+    // the assistant mode afterwards.
+    TModalResult AssistentenSchritt(TFassadenSatz& satz, int art);
+    // Lets go of the record the assistant worked on.
+    void Loslassen() { FDatensatz = nullptr; }
     // The editor's change in mode art (see above), with "&OK" and no way back. Shown modally.
     TModalResult Aendern(TFassadenSatz& satz, int art);
     TFassadenSatz* Datensatz() const { return FDatensatz; }
-    // As a step of the assistant OK reads "&Weiter >" and the back button shows; otherwise
-    // "&OK" without the back button.
-    void SetAssistentenSchritt(bool schritt = true);
     // The infill dialog whose manual box decides, during the assistant, whether the psi values
     // must be typed in (none: never).
     // The state of a new project: the spacer comes from the list again, the back button shows.
@@ -62,8 +67,8 @@ public:
     // What the callers read after OK: the edge spacer designation.
     QString Abstandhalter() const;
 
-    // 1 mullions, 2 transoms, 3 marked fields, 4 all fields; set by Aendern or an assistant step.
-    int m_iArt = 1;
+    // 1 mullions, 2 transoms, 3 marked fields, 4 all fields.
+    int Art() const { return m_iArt; }
 
     void FormShow();
     void BokClick();
@@ -99,7 +104,9 @@ private:
     void ElementSchreiben(TElement& element, int zeile, int spalte, bool alleSeiten);
     double Lookup(const TGruppe& gruppe, int abstand) const;
     bool IstTJ() const;
+    void SetAssistentenSchritt(bool schritt);
 
+    int m_iArt = 1;
     const t_satzdaten& FTabellen;
     TFassadenSatz* FDatensatz = nullptr;
     int FZeileVorKlick = -1; // current spacer row when the mouse was pressed on the list

@@ -75,7 +75,7 @@ TEST_F(EditorSpacersTest, MarkedSpacersChangeOnlyTheMarkedFieldsAndRecalculate) 
     const double ucwVorher = satz.ErgebnisUwertGesamt;
     satz.GetElement(2, 2)->Checked = true;
     Responder.QueueModalAction([](QDialog& dialog) {
-        EXPECT_EQ(dynamic_cast<Tfasspsi&>(dialog).m_iArt, 3);
+        EXPECT_EQ(dynamic_cast<Tfasspsi&>(dialog).Art(), 3);
         EXPECT_TRUE(Feld<QPushButton>(dialog, "Bzuruck")->isHidden());
         WaehleAbstandhalter(dialog, 1); // "Edelstahl"
         Ok(dialog);
@@ -116,7 +116,7 @@ TEST_F(EditorSpacersTest, AllSpacersWriteEveryFieldAndRefreshItsPsiFromTheTables
     satz.GetElement(1, 3)->Sonderbauteil = true;
     Zeige(satz);
     Responder.QueueModalAction([](QDialog& dialog) {
-        EXPECT_EQ(dynamic_cast<Tfasspsi&>(dialog).m_iArt, 4);
+        EXPECT_EQ(dynamic_cast<Tfasspsi&>(dialog).Art(), 4);
         EXPECT_TRUE(Feld<QWidget>(dialog, "GroupBox1")->isHidden());
         WaehleAbstandhalter(dialog, 1);
         Ok(dialog);
@@ -140,10 +140,8 @@ TEST_F(EditorSpacersTest, JointsOfAPsiTJFacadeGiveTheSameUcwAsTheAssistant) {
     {
         GlobalSettings().InAssistant = true;
         Tfasspsi dialog;
-        dialog.SetDatensatz(&assistent);
-        dialog.SetAssistentenSchritt(true);
         for (int art : {1, 2}) {
-            dialog.m_iArt = art;
+            dialog.Vorbereiten(assistent, art, true);
             dialog.show();
             TippePsiTJ(dialog, QStringLiteral("0,5"), QStringLiteral("0,3"));
             ASSERT_EQ(dialog.result(), static_cast<int>(TModalResult::OK));

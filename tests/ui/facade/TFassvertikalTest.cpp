@@ -43,12 +43,12 @@ protected:
         Type(dialog, rand ? "EmaterialA" : "EmaterialI", eingabe.Name);
     }
 
-    // Shows the dialog in the mode through the seam; the action answers it.
-    TModalResult Zeige(TFassadenSatz& satz, int art, TDialogAction action) {
-        Dialog.SetDatensatz(&satz);
-        Dialog.m_iArt = art;
+    // Shows the dialog in the mode through its entry point, as the editor's command or as the
+    // assistant's step; the action answers it.
+    TModalResult Zeige(TFassadenSatz& satz, int art, TDialogAction action,
+                       bool assistent = false) {
         Responder.QueueModalAction(std::move(action));
-        return TDialogSeam::ExecModal(Dialog);
+        return assistent ? Dialog.AssistentenSchritt(satz, art) : Dialog.ProfileAendern(satz, art);
     }
 
     // Mullions or transoms entered by hand with OK.
@@ -271,8 +271,7 @@ TEST_F(ProfileDialog, ChecksRefuseInTheirOrderAndKeepTheDialogOpen) {
         TFassadenSatz satz = NeueFassade(100, 2, 1);
         QString fokus;
         bool offen = false;
-        Dialog.SetDatensatz(&satz);
-        Dialog.m_iArt = TFassvertikal::ArtPfosten;
+        Dialog.Vorbereiten(satz, TFassvertikal::ArtPfosten, false);
         responder.QueueModalAction([&](QDialog& dialog) {
             Activate(dialog);
             Manuell(dialog, 'A', fall.Rand);
@@ -308,13 +307,14 @@ TEST_F(ProfileDialog, CancelAndBackWriteNothing) {
         SCOPED_TRACE(knopf);
         TFassadenSatz satz = NeueFassade(100, 2, 2);
         TFassadenSatz vorher = satz;
-        Dialog.SetAssistentenSchritt(true);
-        const TModalResult ergebnis =
-            Zeige(satz, TFassvertikal::ArtPfosten, [knopf](QDialog& dialog) {
+        const TModalResult ergebnis = Zeige(
+            satz, TFassvertikal::ArtPfosten,
+            [knopf](QDialog& dialog) {
                 Activate(dialog);
                 Manuell(dialog, 'A', {"1,2", "70", "Egal"});
                 Press(dialog, knopf);
-            });
+            },
+            true);
         EXPECT_EQ(ergebnis,
                   std::string(knopf) == "Babort" ? TModalResult::Abort : TModalResult::Back);
         EXPECT_EQ(satz.GetElement(1, 1)->Rahmen.Bezeichnung,
@@ -323,9 +323,9 @@ TEST_F(ProfileDialog, CancelAndBackWriteNothing) {
                   vorher.GetElement(1, 1)->Rahmen.Rahmenbreite);
         EXPECT_TRUE(satz.DruckRahmen.isEmpty());
     }
-    Dialog.SetAssistentenSchritt(false);
-    EXPECT_FALSE(Dialog.Bzuruck->isVisibleTo(&Dialog));
-    EXPECT_EQ(Dialog.Bok->text(), QStringLiteral("&OK"));
+    // The step over, the dialog says "OK" again and offers no way back.
+    EXPECT_FALSE(Part<QPushButton>(Dialog, "Bzuruck")->isVisibleTo(&Dialog));
+    EXPECT_EQ(Part<QPushButton>(Dialog, "Bok")->text(), QStringLiteral("&OK"));
 }
 
 TEST_F(ProfileDialog, MethodUTJShowsTheTypedValuesWithTheirMark) {
@@ -395,12 +395,8 @@ TEST_F(ProfileDialog, OneSideOfOneElementHidesAndSkipsTheInnerGroup) {
     element->Rahmen.Rahmenbreite.Rechts = 0.03;
     element->Rahmen.UWerte.Rechts = 1.4;
     element->Rahmen.Bezeichnung.Rechts = QStringLiteral("Pfosten (man)");
-    Dialog.SetSelektiertesElement(element);
-    Dialog.m_i = 1;
-    Dialog.m_j = 1;
-    Dialog.Randposition = TFassvertikal::PositionRechts;
     double angezeigt = 0;
-    const TModalResult ergebnis = Zeige(satz, TFassvertikal::ArtEinzeln, [&](QDialog& dialog) {
+    Responder.QueueModalAction([&](QDialog& dialog) {
         Activate(dialog);
         angezeigt = Part<TNumericEdit>(dialog, "rBreiteAmm")->Value();
         EXPECT_FALSE(Part<QGroupBox>(dialog, "gbInnenlage")->isVisible());
@@ -411,6 +407,8 @@ TEST_F(ProfileDialog, OneSideOfOneElementHidesAndSkipsTheInnerGroup) {
         Type(dialog, "rBreiteAmm", QStringLiteral("80"));
         Press(dialog, "Bok");
     });
+    const TModalResult ergebnis =
+        Dialog.SeiteAendern(satz, *element, TFassvertikal::PositionRechts, 1, 1);
     EXPECT_EQ(ergebnis, TModalResult::OK);
     EXPECT_DOUBLE_EQ(angezeigt, 60.0);
     EXPECT_NEAR(element->Rahmen.Rahmenbreite.Rechts, 0.04, 1e-9);
@@ -430,8 +428,7 @@ TEST(ProfileDialogWithoutTables, FieldsStayEmptyAndEditable) {
     TFassadenSatz satz;
     satz.Fassade = true;
     satz.SetFassadenTyp(100, 2, 1, 4.0, 3.0);
-    dialog.SetDatensatz(&satz);
-    dialog.m_iArt = TFassvertikal::ArtPfosten;
+    dialog.Vorbereiten(satz, TFassvertikal::ArtPfosten, false);
     responder.QueueModalAction([](QDialog& shown) {
         Activate(shown);
         for (const char* feld : {"EmaterialA", "EmaterialI"}) {

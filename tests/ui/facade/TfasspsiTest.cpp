@@ -89,8 +89,7 @@ protected:
 
     void Zeige(TFassadenSatz& satz, int art) {
         FDialog.hide();
-        FDialog.SetDatensatz(&satz);
-        FDialog.m_iArt = art;
+        FDialog.Vorbereiten(satz, art, false);
         FDialog.show();
         FDialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&FDialog));
@@ -346,15 +345,16 @@ TEST_F(FassPsiTest, ManualInfillInTheAssistantAsksForPsiAndShowsTheHintForMullio
 
 TEST_F(FassPsiTest, AssistantStepShowsNextAndBackAndEndsWithBackOrAbort) {
     TFassadenSatz satz = Fassade(100, 2, 1);
-    FDialog.SetAssistentenSchritt(true);
-    Zeige(satz, 1);
-    EXPECT_FALSE(Feld<QPushButton>("Bzuruck")->isHidden());
-    QTest::mouseClick(Feld<QPushButton>("Bzuruck"), Qt::LeftButton);
-    EXPECT_EQ(FDialog.result(), static_cast<int>(TModalResult::Back));
-    Zeige(satz, 1);
-    QTest::mouseClick(Feld<QPushButton>("Babort"), Qt::LeftButton);
-    EXPECT_EQ(FDialog.result(), static_cast<int>(TModalResult::Abort));
-    FDialog.SetAssistentenSchritt(false);
+    bool zurueckSichtbar = false;
+    FResponder.QueueModalAction([&](QDialog&) {
+        zurueckSichtbar = !Feld<QPushButton>("Bzuruck")->isHidden();
+        QTest::mouseClick(Feld<QPushButton>("Bzuruck"), Qt::LeftButton);
+    });
+    EXPECT_EQ(FDialog.AssistentenSchritt(satz, 1), TModalResult::Back);
+    EXPECT_TRUE(zurueckSichtbar);
+    FResponder.QueueModalAction(
+        [&](QDialog&) { QTest::mouseClick(Feld<QPushButton>("Babort"), Qt::LeftButton); });
+    EXPECT_EQ(FDialog.AssistentenSchritt(satz, 1), TModalResult::Abort);
     EXPECT_TRUE(Feld<QPushButton>("Bzuruck")->isHidden());
     EXPECT_EQ(Feld<QPushButton>("Bok")->text(), QStringLiteral("&OK"));
     EXPECT_DOUBLE_EQ(satz.GetElement(1, 1)->Rahmen.PSIInnen.Links, 0.01); // nothing written
