@@ -129,13 +129,7 @@ void Tfmain::CreateWindowAssistantDialogs() {
 }
 
 void Tfmain::ResetWindowAssistantDialogs() {
-    TFRfensterrahmen& rahmen = *FFensterrahmen;
-    rahmen.cbxManuell->setChecked(false);
-    rahmen.cbxManuellClick(); // back to the first frame of the list, applied
-    rahmen.m_iFenstertyp = 1;
-    rahmen.FenstertypAnzeigen(1);
-    rahmen.LangenInitialisieren(1);
-    rahmen.RBjaClick();
+    FFensterrahmen->NeuesFenster();
     FFassGlas->ResetToStartValues();
     FFensterPsi->ResetToStartValues();
     FTauwasser->EingabenZuruecksetzen();

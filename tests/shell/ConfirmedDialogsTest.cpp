@@ -530,8 +530,8 @@ TEST_F(ConfirmedDialogs, ButtonsToggledWithoutAClickRunTheirHandlers) {
     EXPECT_FALSE(teil(rahmen, "GBrahmenAlle")->isVisible());
     toggle(rahmen, "RBja");
     toggle(rahmen, "cbxManuell");
-    EXPECT_TRUE(rahmen.rUWertA->IsInput());
-    EXPECT_EQ(rahmen.ListBox1->currentRow(), -1);
+    EXPECT_TRUE(test::Part<TNumericEdit>(rahmen, "rUWertA")->IsInput());
+    EXPECT_EQ(test::Part<QListWidget>(rahmen, "ListBox1")->currentRow(), -1);
 
     TFRfensterPsi psi;
     psi.SetDatensatz(&fenster);

@@ -58,14 +58,14 @@ protected:
         Responder.QueueModalAction([](QDialog& dialog) {
             Activate(dialog);
             auto& rahmen = dynamic_cast<TFRfensterrahmen&>(dialog);
-            TLazyTree* baum = rahmen.fWERData->Tree();
+            TLazyTree* baum = Part<TFrameWERData>(rahmen, "fWERData")->Tree();
             QTreeWidgetItem* hersteller = baum->topLevelItem(0);
             ASSERT_NE(hersteller, nullptr);
             baum->expandItem(hersteller);
             ASSERT_GT(hersteller->childCount(), 0);
             QTest::mouseClick(baum->viewport(), Qt::LeftButton, {},
                               baum->visualItemRect(hersteller->child(0)).center());
-            Press(rahmen.Bok);
+            Press(Part<QPushButton>(rahmen, "Bok"));
         });
     }
 
@@ -73,10 +73,10 @@ protected:
         Responder.QueueModalAction([uw](QDialog& dialog) {
             Activate(dialog);
             auto& rahmen = dynamic_cast<TFRfensterrahmen&>(dialog);
-            Type(rahmen.fneUwHotbox, QString::fromLatin1(uw));
-            Type(rahmen.eHotBoxProduct, QStringLiteral("Box 7"));
-            Type(rahmen.EmaterialNein, QStringLiteral("Holz"));
-            Press(rahmen.Bok);
+            Type(Part<TNumericEdit>(rahmen, "fneUwHotbox"), QString::fromLatin1(uw));
+            Type(Part<QLineEdit>(rahmen, "eHotBoxProduct"), QStringLiteral("Box 7"));
+            Type(Part<QLineEdit>(rahmen, "EmaterialNein"), QStringLiteral("Holz"));
+            Press(Part<QPushButton>(rahmen, "Bok"));
         });
     }
 

@@ -260,19 +260,19 @@ TEST_F(WindowAssistantRun, NewPutsTheFrameDialogBackToItsStartValues) {
     Tfmain window;
     window.show();
     TFRfensterrahmen& rahmen = window.Fensterrahmen();
-    rahmen.cbxManuell->setChecked(true);
+    Part<QCheckBox>(rahmen, "cbxManuell")->setChecked(true);
     rahmen.cbxManuellClick();
     rahmen.m_iFenstertyp = 3;
     rahmen.LangenInitialisieren(3);
     rahmen.RBneinClick();
     window.lblNewClick();
 
-    EXPECT_FALSE(rahmen.cbxManuell->isChecked());
-    EXPECT_EQ(rahmen.ListBox1->currentRow(), 0);
-    EXPECT_FALSE(rahmen.EmaterialA->text().isEmpty());
+    EXPECT_FALSE(Part<QCheckBox>(rahmen, "cbxManuell")->isChecked());
+    EXPECT_EQ(Part<QListWidget>(rahmen, "ListBox1")->currentRow(), 0);
+    EXPECT_FALSE(Part<QLineEdit>(rahmen, "EmaterialA")->text().isEmpty());
     EXPECT_EQ(rahmen.m_iFenstertyp, 1);
-    EXPECT_DOUBLE_EQ(rahmen.NEa->Value(), 1.23);
-    EXPECT_TRUE(rahmen.RBja->isChecked());
+    EXPECT_DOUBLE_EQ(Part<TNumericEdit>(rahmen, "NEa")->Value(), 1.23);
+    EXPECT_TRUE(Part<QRadioButton>(rahmen, "RBja")->isChecked());
 }
 
 } // namespace

@@ -105,8 +105,8 @@ protected:
         EXPECT_EQ(PictureColours().FrameColour, 0U);
         EXPECT_EQ(Satzdaten().Namen(TPsiTabelle::Rahmen), fassadenProfile);
         TFRfensterrahmen& rahmen = window.Fensterrahmen();
-        EXPECT_TRUE(rahmen.NEa->IsInput());
-        EXPECT_TRUE(rahmen.NEb->IsInput());
+        EXPECT_TRUE(Part<TNumericEdit>(rahmen, "NEa")->IsInput());
+        EXPECT_TRUE(Part<TNumericEdit>(rahmen, "NEb")->IsInput());
         EXPECT_EQ(rahmen.Datensatz(), nullptr);
         EXPECT_EQ(window.FassGlas().Bok()->text(), QStringLiteral("&OK"));
         EXPECT_FALSE(window.FassGlas().Bzuruck()->isVisibleTo(&window.FassGlas()));

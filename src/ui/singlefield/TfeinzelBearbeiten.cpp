@@ -53,7 +53,7 @@ public:
             // The tables stay as far as they were read; the loader told the user.
         }
         PictureColours().FrameColour = FFrameColour;
-        FRahmen.GroesseGesperrt = false;
+        FRahmen.GroesseFreigeben();
         FRahmen.bAssistent = FAssistent;
         FRahmen.SetDatensatz(nullptr);
         FPsi.SetDatensatz(nullptr);
@@ -186,11 +186,7 @@ bool Tfeinzel::FensterEinsetzen(int i, int j) {
         settings.InAssistant = true;
         settings.InsertingWindow = true;
         PsiTabellenLaden(false);
-        FFensterrahmen.GroesseGesperrt = true;
-        FFensterrahmen.NEa->SetValue(breite);
-        FFensterrahmen.NEb->SetValue(hoehe);
-        FFensterrahmen.NEa->SetInput(false);
-        FFensterrahmen.NEb->SetInput(false);
+        FFensterrahmen.GroesseSperren(breite, hoehe);
         if (FensterKette(*fenster) == TModalResult::OK) {
             fenster->Rechne();
             // The window takes the whole opening: its Uw, frames and edges included, is the

@@ -137,6 +137,23 @@ void TFRfensterrahmen::SetDatensatz(TFassadenSatz* satz) {
     Bok->setText(bAssistent ? Msg(u"Lnext") : QStringLiteral("&OK"));
 }
 
+void TFRfensterrahmen::NeuesFenster() {
+    cbxManuell->setChecked(false);
+    cbxManuellClick(); // back to the first frame of the list, applied
+    m_iFenstertyp = 1;
+    FenstertypAnzeigen(1);
+    LangenInitialisieren(1);
+    RBjaClick();
+}
+
+void TFRfensterrahmen::GroesseSperren(double a, double b) {
+    GroesseGesperrt = true;
+    NEa->SetValue(a);
+    NEb->SetValue(b);
+    NEa->SetInput(false);
+    NEb->SetInput(false);
+}
+
 TModalResult TFRfensterrahmen::RahmenAendern(TFassadenSatz& satz, double a, double b, double c) {
     bAssistent = false;
     SetDatensatz(&satz);

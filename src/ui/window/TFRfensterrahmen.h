@@ -55,6 +55,9 @@ public:
 
     // Back to the values of a new window: frame row 0, type 1 with its default sizes.
     void InitValues();
+    // The main window's New: the first frame of the list applied, type 1 with its default
+    // lengths, one frame for all sides.
+    void NeuesFenster();
     void RahmenToForm();
     void FormToRahmen();
     void LangenInitialisieren(int fenstertyp);
@@ -84,11 +87,16 @@ public:
     int m_iFenstertyp = 1;
     bool bAssistent = true;
     bool bUfGeaendert = false;
-    // While a window is inserted into a facade field, its width a and height b are the field's
-    // clear opening and cannot be changed.
-    bool GroesseGesperrt = false;
+    // While a window is inserted into a facade field, its width a and height b (m) are the
+    // field's clear opening and cannot be changed; nothing frees them again.
+    void GroesseSperren(double a, double b);
+    void GroesseFreigeben() { GroesseGesperrt = false; }
 
-    // The components the main window, the editor and the tests set and read.
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The components, found by their names by tests and assistive technology.
     TNumericEdit* NEa = nullptr;
     TNumericEdit* NEb = nullptr;
     TNumericEdit* NEc = nullptr;
@@ -131,10 +139,6 @@ public:
     QPushButton* Bok = nullptr;
     QPushButton* Babort = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     QWidget* BuildTypUndGroesse();
     QWidget* BuildRahmenAlle();
     QWidget* BuildMaterialBild(QWidget* parent);
@@ -160,6 +164,7 @@ private:
     bool MitDichtung() const;
 
     TFassadenSatz* FDatensatz = nullptr;
+    bool GroesseGesperrt = false;
     TWERSystem FWERSystem;
     std::optional<TWERWindowSystem> FWindowSystem;
     bool FEnergyRatingModus = false;

@@ -281,8 +281,9 @@ TEST_F(EditorElementTest, AFailedInsertionLeavesFieldAndProgramStateAsTheyWere) 
             EXPECT_TRUE(GlobalSettings().InsertingWindow);
             EXPECT_NE(Satzdaten().Namen(TPsiTabelle::Rahmen), fassadenProfile);
             EXPECT_FALSE(fenster.Fassade);
-            EXPECT_NEAR(Rahmen->NEa->Value(), 1.95, 1e-9); // 2.0 less two half mullions
-            EXPECT_FALSE(Rahmen->NEa->IsInput());
+            EXPECT_NEAR(Part<TNumericEdit>(*Rahmen, "NEa")->Value(), 1.95,
+                        1e-9); // 2.0 less two half mullions
+            EXPECT_FALSE(Part<TNumericEdit>(*Rahmen, "NEa")->IsInput());
             PictureColours().FrameColour = 13209;
             if (wirft) {
                 throw std::runtime_error("chain failed");
@@ -303,7 +304,7 @@ TEST_F(EditorElementTest, AFailedInsertionLeavesFieldAndProgramStateAsTheyWere) 
         EXPECT_FALSE(GlobalSettings().InsertingWindow);
         EXPECT_EQ(PictureColours().FrameColour, 0U);
         EXPECT_EQ(Satzdaten().Namen(TPsiTabelle::Rahmen), fassadenProfile);
-        EXPECT_TRUE(Rahmen->NEa->IsInput());
+        EXPECT_TRUE(Part<TNumericEdit>(*Rahmen, "NEa")->IsInput());
         EXPECT_EQ(Rahmen->Datensatz(), nullptr);
         EXPECT_TRUE(Responder.Messages().empty());
     }

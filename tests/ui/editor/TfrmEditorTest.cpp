@@ -6,6 +6,7 @@
 #include "l10n/FRStringResource.h"
 #include "refdata/Satzdaten.h"
 #include "reports/EditorResults.h"
+#include "shell/DialogDriving.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
@@ -24,6 +25,7 @@ using C = TEditorCommand;
 using test::EditorTest;
 using test::Fassade;
 using test::Fenster;
+using test::Part;
 
 class TfrmEditorTest : public EditorTest {
 protected:
@@ -141,11 +143,11 @@ TEST_F(TfrmEditorTest, UndoAndRedoReplaceTheCallersRecordSizesIncluded) {
         auto& rahmen = dynamic_cast<TFRfensterrahmen&>(dialog);
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        rahmen.NEa->setFocus();
-        rahmen.NEa->selectAll();
-        QTest::keyClicks(rahmen.NEa, QStringLiteral("2"));
-        QTest::keyClick(rahmen.NEa, Qt::Key_Tab);
-        QTest::mouseClick(rahmen.Bok, Qt::LeftButton);
+        Part<TNumericEdit>(rahmen, "NEa")->setFocus();
+        Part<TNumericEdit>(rahmen, "NEa")->selectAll();
+        QTest::keyClicks(Part<TNumericEdit>(rahmen, "NEa"), QStringLiteral("2"));
+        QTest::keyClick(Part<TNumericEdit>(rahmen, "NEa"), Qt::Key_Tab);
+        QTest::mouseClick(Part<QPushButton>(rahmen, "Bok"), Qt::LeftButton);
     });
     Responder.QueueModalAnswer(TModalResult::Cancel);
     Editor->ToolAction(C::MarkierteRahmen)->trigger();

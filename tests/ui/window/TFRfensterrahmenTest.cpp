@@ -5,6 +5,7 @@
 #include "files/CatalogueFile.h"
 #include "files/ProjectFile.h"
 #include "refdata/Satzdaten.h"
+#include "shell/DialogDriving.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/LazyTree.h"
 #include "ui/common/NumericEdit.h"
@@ -29,6 +30,24 @@
 
 namespace vitrano {
 namespace {
+
+using test::Part;
+
+// The fields of the frame row of a position (0-based), found by name as a user's tools find them.
+TNumericEdit* UfFeld(QWidget& dialog, std::size_t i) {
+    return Part<TNumericEdit>(dialog, QStringLiteral("NEu%1").arg(i + 1).toLatin1().constData());
+}
+TNumericEdit* BreiteFeld(QWidget& dialog, std::size_t i) {
+    return Part<TNumericEdit>(dialog,
+                              QStringLiteral("NEbreite%1mm").arg(i + 1).toLatin1().constData());
+}
+TNumericEdit* DichtungFeld(QWidget& dialog, std::size_t i) {
+    return Part<TNumericEdit>(dialog,
+                              QStringLiteral("fneDichtung%1").arg(i + 1).toLatin1().constData());
+}
+QLabel* RahmenZeile(QWidget& dialog, std::size_t i) {
+    return Part<QLabel>(dialog, QStringLiteral("Lrahmen%1").arg(i + 1).toLatin1().constData());
+}
 
 // The dialog shown as an assistant step for a new window record.
 class FrameDialog : public testing::Test {
@@ -69,16 +88,16 @@ protected:
             typDialog.findChild<QRadioButton*>(QStringLiteral("RBtyp%1").arg(typ))->click();
             typDialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click();
         });
-        Press(Dialog.BtypAendern);
+        Press(Part<QPushButton>(Dialog, "BtypAendern"));
     }
 
     void EnterManualFrame(const QString& uf, const QString& breite, const QString& name) {
-        if (!Dialog.cbxManuell->isChecked()) {
-            Press(Dialog.cbxManuell);
+        if (!Part<QCheckBox>(Dialog, "cbxManuell")->isChecked()) {
+            Press(Part<QCheckBox>(Dialog, "cbxManuell"));
         }
-        TypeInto(Dialog.rUWertA, uf);
-        TypeInto(Dialog.rBreiteAmm, breite);
-        TypeInto(Dialog.EmaterialA, name);
+        TypeInto(Part<TNumericEdit>(Dialog, "rUWertA"), uf);
+        TypeInto(Part<TNumericEdit>(Dialog, "rBreiteAmm"), breite);
+        TypeInto(Part<QLineEdit>(Dialog, "EmaterialA"), name);
     }
 
     TFassadenSatz Satz;
@@ -138,20 +157,20 @@ TEST_F(FrameDialog, EveryRowGoesToItsElementSidesWithHalvesOnSharedSides) {
         Dialog.SetDatensatz(&satz);
         ShowActive(Dialog);
         ChooseType(erwartung.Typ);
-        Press(Dialog.RBnein);
+        Press(Part<QRadioButton>(Dialog, "RBnein"));
         const int zeilen = SichtbareZeilen(erwartung);
         for (int n = 1; n <= TFRfensterrahmen::Positionen; ++n) {
             const auto i = static_cast<std::size_t>(n - 1);
-            ASSERT_EQ(Dialog.NEu[i]->isVisible(), n <= zeilen) << n;
-            EXPECT_EQ(Dialog.NEbreitemm[i]->isVisible(), n <= zeilen) << n;
-            EXPECT_EQ(Dialog.Lrahmen[i]->isVisible(), n <= zeilen) << n;
+            ASSERT_EQ(UfFeld(Dialog, i)->isVisible(), n <= zeilen) << n;
+            EXPECT_EQ(BreiteFeld(Dialog, i)->isVisible(), n <= zeilen) << n;
+            EXPECT_EQ(RahmenZeile(Dialog, i)->isVisible(), n <= zeilen) << n;
             if (n <= zeilen) {
-                TypeInto(Dialog.NEu[i], QString::number(UfVon(n)));
-                TypeInto(Dialog.NEbreitemm[i], QString::number(BreiteMmVon(n)));
+                TypeInto(UfFeld(Dialog, i), QString::number(UfVon(n)));
+                TypeInto(BreiteFeld(Dialog, i), QString::number(BreiteMmVon(n)));
             }
         }
-        TypeInto(Dialog.EmaterialNein, QStringLiteral("Testrahmen"));
-        Press(Dialog.Bok);
+        TypeInto(Part<QLineEdit>(Dialog, "EmaterialNein"), QStringLiteral("Testrahmen"));
+        Press(Part<QPushButton>(Dialog, "Bok"));
         ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
         ASSERT_EQ(satz.Fenstertyp, erwartung.Typ);
         ASSERT_EQ(satz.Elemente.Count(), static_cast<int>(erwartung.Elemente.size()));
@@ -189,7 +208,7 @@ TEST_F(FrameDialog, EveryRowGoesToItsElementSidesWithHalvesOnSharedSides) {
 TEST_F(FrameDialog, SameFramesEverywhereHalveSharedSidesAndLeaveTheTopLightPaneWithoutWidth) {
     ChooseType(5);
     EnterManualFrame(QStringLiteral("1.3"), QStringLiteral("100"), QStringLiteral("Holz (man)"));
-    Press(Dialog.Bok);
+    Press(Part<QPushButton>(Dialog, "Bok"));
     ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
     ASSERT_EQ(Satz.Elemente.Count(), 4);
     const TRahmen& obenLinks = Satz.GetElement(1, 1)->Rahmen;
@@ -210,10 +229,10 @@ TEST_F(FrameDialog, SameFramesEverywhereHalveSharedSidesAndLeaveTheTopLightPaneW
 
 TEST_F(FrameDialog, TheSizesOfTheHorizontalSlidingWindowAddUpSideBySide) {
     ChooseType(9);
-    EXPECT_TRUE(Dialog.NEc->isVisible());
-    EXPECT_DOUBLE_EQ(Dialog.NEa->Value(), 0.62);
+    EXPECT_TRUE(Part<TNumericEdit>(Dialog, "NEc")->isVisible());
+    EXPECT_DOUBLE_EQ(Part<TNumericEdit>(Dialog, "NEa")->Value(), 0.62);
     EnterManualFrame(QStringLiteral("1.2"), QStringLiteral("80"), QStringLiteral("PVC"));
-    Press(Dialog.Bok);
+    Press(Part<QPushButton>(Dialog, "Bok"));
     ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
     EXPECT_NEAR(Satz.Gesamtbreite, 1.24, 1e-9);
     EXPECT_NEAR(Satz.Gesamthoehe, 1.48, 1e-9);
@@ -236,19 +255,19 @@ TEST_F(FrameDialog, ReopeningShowsTheSameNumbersAndOkKeepsTheRecord) {
         erster.m_iFenstertyp = fall.Typ;
         ShowActive(erster);
         if (fall.AlleGleich) {
-            Press(erster.cbxManuell);
-            TypeInto(erster.rUWertA, QStringLiteral("1.4"));
-            TypeInto(erster.rBreiteAmm, QStringLiteral("100"));
-            TypeInto(erster.EmaterialA, QStringLiteral("Alu (man)"));
+            Press(Part<QCheckBox>(erster, "cbxManuell"));
+            TypeInto(Part<TNumericEdit>(erster, "rUWertA"), QStringLiteral("1.4"));
+            TypeInto(Part<TNumericEdit>(erster, "rBreiteAmm"), QStringLiteral("100"));
+            TypeInto(Part<QLineEdit>(erster, "EmaterialA"), QStringLiteral("Alu (man)"));
         } else {
-            Press(erster.RBnein);
+            Press(Part<QRadioButton>(erster, "RBnein"));
             for (std::size_t i = 0; i < TFRfensterrahmen::Positionen; ++i) {
-                TypeInto(erster.NEu[i], QString::number(1.1 + 0.1 * static_cast<double>(i)));
-                TypeInto(erster.NEbreitemm[i], QString::number(60 + 10 * i));
+                TypeInto(UfFeld(erster, i), QString::number(1.1 + 0.1 * static_cast<double>(i)));
+                TypeInto(BreiteFeld(erster, i), QString::number(60 + 10 * i));
             }
-            TypeInto(erster.EmaterialNein, QStringLiteral("Holz"));
+            TypeInto(Part<QLineEdit>(erster, "EmaterialNein"), QStringLiteral("Holz"));
         }
-        Press(erster.Bok);
+        Press(Part<QPushButton>(erster, "Bok"));
         ASSERT_EQ(erster.result(), static_cast<int>(TModalResult::OK));
         std::vector<TRahmen> vorher;
         for (const TElement& element : satz.Elemente) {
@@ -261,23 +280,23 @@ TEST_F(FrameDialog, ReopeningShowsTheSameNumbersAndOkKeepsTheRecord) {
         zweiter.m_iFenstertyp = fall.Typ;
         // Ja or Nein is the record's: nobody chooses it again before the dialog shows.
         ShowActive(zweiter);
-        EXPECT_EQ(zweiter.RBnein->isChecked(), !fall.AlleGleich);
+        EXPECT_EQ(Part<QRadioButton>(zweiter, "RBnein")->isChecked(), !fall.AlleGleich);
         if (fall.AlleGleich) {
-            EXPECT_DOUBLE_EQ(zweiter.rUWertA->Value(), 1.4);
-            EXPECT_DOUBLE_EQ(zweiter.rBreiteAmm->Value(), 100.0);
-            EXPECT_EQ(zweiter.EmaterialA->text(), QStringLiteral("Alu (man)"));
+            EXPECT_DOUBLE_EQ(Part<TNumericEdit>(zweiter, "rUWertA")->Value(), 1.4);
+            EXPECT_DOUBLE_EQ(Part<TNumericEdit>(zweiter, "rBreiteAmm")->Value(), 100.0);
+            EXPECT_EQ(Part<QLineEdit>(zweiter, "EmaterialA")->text(), QStringLiteral("Alu (man)"));
         } else {
-            EXPECT_EQ(zweiter.EmaterialNein->text(), QStringLiteral("Holz"));
+            EXPECT_EQ(Part<QLineEdit>(zweiter, "EmaterialNein")->text(), QStringLiteral("Holz"));
             for (std::size_t i = 0; i < TFRfensterrahmen::Positionen; ++i) {
-                if (!zweiter.NEu[i]->isVisible()) {
+                if (!UfFeld(zweiter, i)->isVisible()) {
                     continue;
                 }
-                EXPECT_DOUBLE_EQ(zweiter.NEu[i]->Value(), erster.NEu[i]->Value()) << i;
-                EXPECT_DOUBLE_EQ(zweiter.NEbreitemm[i]->Value(), erster.NEbreitemm[i]->Value())
+                EXPECT_DOUBLE_EQ(UfFeld(zweiter, i)->Value(), UfFeld(erster, i)->Value()) << i;
+                EXPECT_DOUBLE_EQ(BreiteFeld(zweiter, i)->Value(), BreiteFeld(erster, i)->Value())
                     << i;
             }
         }
-        Press(zweiter.Bok);
+        Press(Part<QPushButton>(zweiter, "Bok"));
         ASSERT_EQ(zweiter.result(), static_cast<int>(TModalResult::OK));
         std::size_t e = 0;
         for (const TElement& element : satz.Elemente) {
@@ -314,24 +333,24 @@ TEST_F(FrameDialog, RefusesWidthsBelowZeroButTakesANegativeUf) {
         dialog.SetDatensatz(&satz);
         dialog.m_iFenstertyp = 3;
         ShowActive(dialog);
-        QLineEdit* breite = dialog.rBreiteAmm;
+        QLineEdit* breite = Part<TNumericEdit>(dialog, "rBreiteAmm");
         if (fall.AlleGleich) {
-            Press(dialog.cbxManuell);
-            TypeInto(dialog.rUWertA, QString::fromLatin1(fall.Uf));
-            TypeInto(dialog.rBreiteAmm, QString::fromLatin1(fall.Breite));
-            TypeInto(dialog.EmaterialA, QStringLiteral("Rahmen"));
+            Press(Part<QCheckBox>(dialog, "cbxManuell"));
+            TypeInto(Part<TNumericEdit>(dialog, "rUWertA"), QString::fromLatin1(fall.Uf));
+            TypeInto(Part<TNumericEdit>(dialog, "rBreiteAmm"), QString::fromLatin1(fall.Breite));
+            TypeInto(Part<QLineEdit>(dialog, "EmaterialA"), QStringLiteral("Rahmen"));
         } else {
-            Press(dialog.RBnein);
-            TypeInto(dialog.NEu[1], QString::fromLatin1(fall.Uf));
-            TypeInto(dialog.NEbreitemm[4], QString::fromLatin1(fall.Breite));
-            TypeInto(dialog.EmaterialNein, QStringLiteral("Rahmen"));
-            breite = dialog.NEbreitemm[4];
+            Press(Part<QRadioButton>(dialog, "RBnein"));
+            TypeInto(UfFeld(dialog, 1), QString::fromLatin1(fall.Uf));
+            TypeInto(BreiteFeld(dialog, 4), QString::fromLatin1(fall.Breite));
+            TypeInto(Part<QLineEdit>(dialog, "EmaterialNein"), QStringLiteral("Rahmen"));
+            breite = BreiteFeld(dialog, 4);
         }
         const std::size_t vorher = Responder.Messages().size();
         if (fall.Message != nullptr) {
             Responder.QueueMessageAnswer(TModalResult::OK);
         }
-        Press(dialog.Bok);
+        Press(Part<QPushButton>(dialog, "Bok"));
         if (fall.Message == nullptr) {
             EXPECT_EQ(dialog.result(), static_cast<int>(TModalResult::OK));
             EXPECT_EQ(Responder.Messages().size(), vorher);
@@ -439,7 +458,7 @@ protected:
 
     // Opens the manufacturer's node and clicks its first system, as a user does.
     static void ClickSystem(TFRfensterrahmen& dialog, int hersteller) {
-        TLazyTree* baum = dialog.fWERData->Tree();
+        TLazyTree* baum = Part<TFrameWERData>(dialog, "fWERData")->Tree();
         QTreeWidgetItem* knoten = baum->topLevelItem(hersteller);
         ASSERT_NE(knoten, nullptr);
         baum->expandItem(knoten);
@@ -490,39 +509,40 @@ TEST_F(RatingFrameDialog, TheRecordSetsTheModeAndANormalRecordRestoresTheNormalF
         satz.Fenstertyp = 1;
         Dialog.SetDatensatz(&satz);
         ShowActive(Dialog);
-        EXPECT_EQ(!Dialog.pDichtung->isHidden(), modus.Dichtung);
-        EXPECT_EQ(!Dialog.pDichtung2->isHidden(), modus.Dichtung);
-        EXPECT_EQ(Dialog.BtypAendern->isVisible(), modus.TypKnopf);
-        EXPECT_EQ(Dialog.pAlleRahmenGleich->isVisible(), modus.AlleGleichFrage);
-        EXPECT_EQ(Dialog.pHerstellerSystem->isVisible(), modus.Katalog);
-        EXPECT_EQ(Dialog.pHotboxEinzeln->isVisible(), modus.HotBoxFelder);
-        EXPECT_EQ(Dialog.pnlHotBoxProduct->isVisible(), modus.HotBoxFelder);
-        EXPECT_EQ(!Dialog.cbxManuell->isHidden(), modus.ManuellSichtbar);
-        EXPECT_EQ(Dialog.RBnein->isChecked(), modus.Nein);
-        EXPECT_EQ(Dialog.GBrahmenEinzeln->isVisible(), modus.Nein);
-        EXPECT_EQ(Dialog.gbGeometrie->isEnabled(), modus.GroesseFrei);
-        EXPECT_EQ(Dialog.NEa->IsInput(), modus.GroesseFrei);
-        EXPECT_EQ(Dialog.NEb->IsInput(), modus.GroesseFrei);
-        EXPECT_EQ(Dialog.rUWertA->Decimals(), modus.UfDezimalen);
-        EXPECT_EQ(Dialog.EmaterialNein->isEnabled(), modus.MaterialNeinFrei);
-        EXPECT_EQ(Dialog.NEu[0]->IsInput(), modus.UfEingabe);
+        EXPECT_EQ(!Part<QWidget>(Dialog, "pDichtung")->isHidden(), modus.Dichtung);
+        EXPECT_EQ(!Part<QWidget>(Dialog, "pDichtung2")->isHidden(), modus.Dichtung);
+        EXPECT_EQ(Part<QPushButton>(Dialog, "BtypAendern")->isVisible(), modus.TypKnopf);
+        EXPECT_EQ(Part<QWidget>(Dialog, "pAlleRahmenGleich")->isVisible(), modus.AlleGleichFrage);
+        EXPECT_EQ(Part<QWidget>(Dialog, "pHerstellerSystem")->isVisible(), modus.Katalog);
+        EXPECT_EQ(Part<QWidget>(Dialog, "pHotboxEinzeln")->isVisible(), modus.HotBoxFelder);
+        EXPECT_EQ(Part<QWidget>(Dialog, "pnlHotBoxProduct")->isVisible(), modus.HotBoxFelder);
+        EXPECT_EQ(!Part<QCheckBox>(Dialog, "cbxManuell")->isHidden(), modus.ManuellSichtbar);
+        EXPECT_EQ(Part<QRadioButton>(Dialog, "RBnein")->isChecked(), modus.Nein);
+        EXPECT_EQ(Part<QGroupBox>(Dialog, "GBrahmenEinzeln")->isVisible(), modus.Nein);
+        EXPECT_EQ(Part<QGroupBox>(Dialog, "gbGeometrie")->isEnabled(), modus.GroesseFrei);
+        EXPECT_EQ(Part<TNumericEdit>(Dialog, "NEa")->IsInput(), modus.GroesseFrei);
+        EXPECT_EQ(Part<TNumericEdit>(Dialog, "NEb")->IsInput(), modus.GroesseFrei);
+        EXPECT_EQ(Part<TNumericEdit>(Dialog, "rUWertA")->Decimals(), modus.UfDezimalen);
+        EXPECT_EQ(Part<QLineEdit>(Dialog, "EmaterialNein")->isEnabled(), modus.MaterialNeinFrei);
+        EXPECT_EQ(UfFeld(Dialog, 0)->IsInput(), modus.UfEingabe);
         EXPECT_EQ(Dialog.windowTitle() == titelNormal, !modus.Rating);
         if (modus.Rating) {
             EXPECT_EQ(Dialog.m_iFenstertyp, 8);
             EXPECT_EQ(Dialog.windowTitle(),
                       QStringLiteral("Frame Uf value, frame width, gasket protusion"));
-            EXPECT_EQ(Dialog.gbFenster->title(), QStringLiteral("Fixed light / Side hung"));
+            EXPECT_EQ(Part<QGroupBox>(Dialog, "gbFenster")->title(),
+                      QStringLiteral("Fixed light / Side hung"));
         }
         if (modus.HotBox) {
-            EXPECT_TRUE(Dialog.cbxManuell->isChecked());
-            EXPECT_FALSE(Dialog.ListBox1->isVisible());
+            EXPECT_TRUE(Part<QCheckBox>(Dialog, "cbxManuell")->isChecked());
+            EXPECT_FALSE(Part<QListWidget>(Dialog, "ListBox1")->isVisible());
         }
         Dialog.FenstertypAnzeigen(8);
         if (modus.Zeile1 != nullptr) {
-            EXPECT_EQ(Dialog.Lrahmen[0]->text(), QString::fromLatin1(modus.Zeile1));
-            EXPECT_EQ(Dialog.Lrahmen[6]->text(), QStringLiteral("mullion"));
+            EXPECT_EQ(RahmenZeile(Dialog, 0)->text(), QString::fromLatin1(modus.Zeile1));
+            EXPECT_EQ(RahmenZeile(Dialog, 6)->text(), QStringLiteral("mullion"));
         } else {
-            EXPECT_NE(Dialog.Lrahmen[0]->text(), QStringLiteral("fixed jamb"));
+            EXPECT_NE(RahmenZeile(Dialog, 0)->text(), QStringLiteral("fixed jamb"));
         }
         Dialog.hide();
         Dialog.SetDatensatz(&Satz);
@@ -539,14 +559,14 @@ TEST_F(RatingFrameDialog, AHotBoxRecordNeedsAUwAboveZeroAndKeepsItWithTheProduct
         TFassadenSatz satz = Rating(true);
         Dialog.SetDatensatz(&satz);
         ShowActive(Dialog);
-        TypeInto(Dialog.fneUwHotbox, QString::fromLatin1(fall.Uw));
-        TypeInto(Dialog.eHotBoxProduct, QStringLiteral("Box 7"));
-        TypeInto(Dialog.EmaterialNein, QStringLiteral("Holz-Alu"));
+        TypeInto(Part<TNumericEdit>(Dialog, "fneUwHotbox"), QString::fromLatin1(fall.Uw));
+        TypeInto(Part<QLineEdit>(Dialog, "eHotBoxProduct"), QStringLiteral("Box 7"));
+        TypeInto(Part<QLineEdit>(Dialog, "EmaterialNein"), QStringLiteral("Holz-Alu"));
         const std::size_t vorher = Responder.Messages().size();
         if (!fall.Angenommen) {
             Responder.QueueMessageAnswer(TModalResult::OK);
         }
-        Press(Dialog.Bok);
+        Press(Part<QPushButton>(Dialog, "Bok"));
         if (!fall.Angenommen) {
             ASSERT_EQ(Responder.Messages().size(), vorher + 1);
             EXPECT_EQ(Responder.Messages().back().Identifier, QStringLiteral("strWertGrosserNull"));
@@ -562,7 +582,7 @@ TEST_F(RatingFrameDialog, AHotBoxRecordNeedsAUwAboveZeroAndKeepsItWithTheProduct
         EXPECT_EQ(satz.HotBoxProduct, QStringLiteral("Box 7"));
         EXPECT_EQ(satz.Elemente.Count(), 2);
         EXPECT_EQ(satz.DruckRahmen, QStringLiteral("Holz-Alu"));
-        EXPECT_EQ(Dialog.EmaterialA->text(), QStringLiteral("Holz-Alu"));
+        EXPECT_EQ(Part<QLineEdit>(Dialog, "EmaterialA")->text(), QStringLiteral("Holz-Alu"));
     }
     EXPECT_TRUE(Responder.Unexpected().empty());
 }
@@ -585,28 +605,34 @@ TEST_F(RatingFrameDialog, ANeutralSystemLeavesTheProfileFieldsEditableAManufactu
                              TFall{0, "PVC 70", "PVC", 1.3, 68.0, true}}) {
         SCOPED_TRACE(fall.Name);
         ClickSystem(Dialog, fall.Hersteller);
-        const std::optional<TWERWindowSystem> auswahl = Dialog.fWERData->GetSelection();
+        const std::optional<TWERWindowSystem> auswahl =
+            Part<TFrameWERData>(Dialog, "fWERData")->GetSelection();
         ASSERT_TRUE(auswahl.has_value());
-        EXPECT_EQ(auswahl->Hersteller,
-                  Dialog.fWERData->Tree()->topLevelItem(fall.Hersteller)->text(0));
-        EXPECT_EQ(Dialog.EmaterialNein->text(), QString::fromLatin1(fall.Material));
+        EXPECT_EQ(auswahl->Hersteller, Part<TFrameWERData>(Dialog, "fWERData")
+                                           ->Tree()
+                                           ->topLevelItem(fall.Hersteller)
+                                           ->text(0));
+        EXPECT_EQ(Part<QLineEdit>(Dialog, "EmaterialNein")->text(),
+                  QString::fromLatin1(fall.Material));
         for (std::size_t i = 0; i < TFRfensterrahmen::Positionen; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_DOUBLE_EQ(Dialog.NEu[i]->Value(), i == 6 ? fall.Uf + 0.2 : fall.Uf);
-            EXPECT_DOUBLE_EQ(Dialog.NEbreitemm[i]->Value(), fall.BreiteMm);
-            EXPECT_DOUBLE_EQ(Dialog.fneDichtung[i]->Value(), 4.0);
-            EXPECT_EQ(Dialog.NEu[i]->IsInput(), fall.Editierbar);
-            EXPECT_EQ(Dialog.NEbreitemm[i]->IsInput(), fall.Editierbar);
-            EXPECT_EQ(Dialog.fneDichtung[i]->IsInput(), fall.Editierbar);
+            EXPECT_DOUBLE_EQ(UfFeld(Dialog, i)->Value(), i == 6 ? fall.Uf + 0.2 : fall.Uf);
+            EXPECT_DOUBLE_EQ(BreiteFeld(Dialog, i)->Value(), fall.BreiteMm);
+            EXPECT_DOUBLE_EQ(DichtungFeld(Dialog, i)->Value(), 4.0);
+            EXPECT_EQ(UfFeld(Dialog, i)->IsInput(), fall.Editierbar);
+            EXPECT_EQ(BreiteFeld(Dialog, i)->IsInput(), fall.Editierbar);
+            EXPECT_EQ(DichtungFeld(Dialog, i)->IsInput(), fall.Editierbar);
         }
         EXPECT_EQ(satz.WindowSystem.Name, QString::fromLatin1(fall.Name));
         EXPECT_EQ(satz.WindowSystem.Material, QString::fromLatin1(fall.Material));
     }
     // A manufacturer's node is no system: nothing to apply.
-    Dialog.fWERData->Tree()->setCurrentItem(Dialog.fWERData->Tree()->topLevelItem(1));
-    EXPECT_FALSE(Dialog.fWERData->GetSelection().has_value());
-    Press(Dialog.fWERData->sbUbernehmen);
-    EXPECT_EQ(Dialog.EmaterialNein->text(), QStringLiteral("PVC"));
+    Part<TFrameWERData>(Dialog, "fWERData")
+        ->Tree()
+        ->setCurrentItem(Part<TFrameWERData>(Dialog, "fWERData")->Tree()->topLevelItem(1));
+    EXPECT_FALSE(Part<TFrameWERData>(Dialog, "fWERData")->GetSelection().has_value());
+    Press(Part<TFrameWERData>(Dialog, "fWERData")->sbUbernehmen);
+    EXPECT_EQ(Part<QLineEdit>(Dialog, "EmaterialNein")->text(), QStringLiteral("PVC"));
 }
 
 // Gasket protrusion in mm goes unhalved to every side of its profile position, comes back when
@@ -615,12 +641,14 @@ TEST_F(RatingFrameDialog, GasketProtrusionGoesToTheSidesOfItsPositionAndComesBac
     TFassadenSatz satz = Rating();
     Dialog.SetDatensatz(&satz);
     ShowActive(Dialog);
-    ASSERT_EQ(Dialog.EmaterialNein->text(), QStringLiteral("PVC")); // the first system
+    ASSERT_EQ(Part<QLineEdit>(Dialog, "EmaterialNein")->text(),
+              QStringLiteral("PVC")); // the first system
     const auto dichtung = [](int n) { return 2.0 + 0.5 * n; };
     for (int n = 1; n <= TFRfensterrahmen::Positionen; ++n) {
-        TypeInto(Dialog.fneDichtung[static_cast<std::size_t>(n - 1)], QString::number(dichtung(n)));
+        TypeInto(DichtungFeld(Dialog, static_cast<std::size_t>(n - 1)),
+                 QString::number(dichtung(n)));
     }
-    Press(Dialog.Bok);
+    Press(Part<QPushButton>(Dialog, "Bok"));
     ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
     // Sides top, bottom, left, right of the fixed light and of the sash.
     const std::array<std::array<int, 4>, 2> position = {{{2, 3, 1, 7}, {5, 6, 7, 4}}};
@@ -643,7 +671,8 @@ TEST_F(RatingFrameDialog, GasketProtrusionGoesToTheSidesOfItsPositionAndComesBac
     wieder.SetDatensatz(&satz);
     ShowActive(wieder);
     for (int n = 1; n <= TFRfensterrahmen::Positionen; ++n) {
-        EXPECT_DOUBLE_EQ(wieder.fneDichtung[static_cast<std::size_t>(n - 1)]->Value(), dichtung(n))
+        EXPECT_DOUBLE_EQ(DichtungFeld(wieder, static_cast<std::size_t>(n - 1))->Value(),
+                         dichtung(n))
             << n;
     }
 
@@ -654,11 +683,11 @@ TEST_F(RatingFrameDialog, GasketProtrusionGoesToTheSidesOfItsPositionAndComesBac
     normal.SetDatensatz(&satz);
     normal.m_iFenstertyp = 8;
     ShowActive(normal);
-    Press(normal.cbxManuell);
-    TypeInto(normal.rUWertA, QStringLiteral("1.4"));
-    TypeInto(normal.rBreiteAmm, QStringLiteral("100"));
-    TypeInto(normal.EmaterialA, QStringLiteral("Holz"));
-    Press(normal.Bok);
+    Press(Part<QCheckBox>(normal, "cbxManuell"));
+    TypeInto(Part<TNumericEdit>(normal, "rUWertA"), QStringLiteral("1.4"));
+    TypeInto(Part<TNumericEdit>(normal, "rBreiteAmm"), QStringLiteral("100"));
+    TypeInto(Part<QLineEdit>(normal, "EmaterialA"), QStringLiteral("Holz"));
+    Press(Part<QPushButton>(normal, "Bok"));
     ASSERT_EQ(normal.result(), static_cast<int>(TModalResult::OK));
     for (const TElement& element : satz.Elemente) {
         EXPECT_EQ(element.Rahmen.DichtungsUberstand, TRealQuadrupel());
@@ -670,7 +699,7 @@ TEST_F(RatingFrameDialog, AnUnchangedSystemKeepsItsName) {
     Dialog.SetDatensatz(&satz);
     ShowActive(Dialog);
     ClickSystem(Dialog, 0);
-    Press(Dialog.Bok);
+    Press(Part<QPushButton>(Dialog, "Bok"));
     ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
     EXPECT_EQ(satz.WindowSystem.Name, QStringLiteral("PVC 70"));
 }
@@ -691,11 +720,11 @@ TEST_F(RatingFrameDialog, TheFrameRowOfARatingWindowIsTheFirstThatNamesTheSystem
         satz.GetElement(1, 1)->Rahmen.Bezeichnung.Links = QStringLiteral("Rahmen");
         TFRfensterrahmen dialog;
         dialog.InitValues();
-        ASSERT_EQ(dialog.ListBox1->count(), 3);
+        ASSERT_EQ(Part<QListWidget>(dialog, "ListBox1")->count(), 3);
         dialog.bAssistent = false;
         dialog.SetDatensatz(&satz);
         ShowActive(dialog);
-        Press(dialog.Bok);
+        Press(Part<QPushButton>(dialog, "Bok"));
         ASSERT_EQ(dialog.result(), static_cast<int>(TModalResult::OK));
         for (const TElement& element : satz.Elemente) {
             for (const TSeite seite : AlleSeiten) {
@@ -703,7 +732,7 @@ TEST_F(RatingFrameDialog, TheFrameRowOfARatingWindowIsTheFirstThatNamesTheSystem
             }
         }
         if (fall.Zeile > 0) {
-            EXPECT_EQ(dialog.ListBox1->currentRow(), fall.Zeile - 1);
+            EXPECT_EQ(Part<QListWidget>(dialog, "ListBox1")->currentRow(), fall.Zeile - 1);
         }
     }
 }
@@ -744,7 +773,7 @@ TEST_F(RatingFrameDialog, ATemplateGivesItsSettingsButTheGridIsBuiltFresh) {
             ChooseType(fall.Typ);
             EnterManualFrame(QStringLiteral("1.3"), QStringLiteral("90"), QStringLiteral("PVC"));
         }
-        Press(Dialog.Bok);
+        Press(Part<QPushButton>(Dialog, "Bok"));
         ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
         EXPECT_EQ(satz.Fenstertyp, fall.Typ);
         EXPECT_EQ(satz.Elemente.Count(), fall.Typ == 1 ? 1 : 2);
@@ -802,26 +831,28 @@ TEST_F(RatingFrameDialog, ThePicturePanelShowsOnlyWhenThePictureExists) {
     dialog.SetDatensatz(&Satz);
     ShowActive(dialog);
     const auto waehle = [&dialog](int zeile) {
-        const QRect rect = dialog.ListBox1->visualItemRect(dialog.ListBox1->item(zeile));
-        QTest::mouseClick(dialog.ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
+        const QRect rect = Part<QListWidget>(dialog, "ListBox1")
+                               ->visualItemRect(Part<QListWidget>(dialog, "ListBox1")->item(zeile));
+        QTest::mouseClick(Part<QListWidget>(dialog, "ListBox1")->viewport(), Qt::LeftButton, {},
+                          rect.center());
     };
     waehle(1);
-    EXPECT_TRUE(dialog.Pbild->isVisible());
-    EXPECT_FALSE(dialog.Ibild->pixmap().isNull());
-    EXPECT_EQ(dialog.EmaterialA->text(), QStringLiteral("Holz IV68 Uf 1,4"));
-    Press(dialog.RBisothermen); // no isotherm picture
-    EXPECT_FALSE(dialog.Pbild->isVisible());
-    Press(dialog.RBmaterial);
-    EXPECT_TRUE(dialog.Pbild->isVisible());
+    EXPECT_TRUE(Part<QWidget>(dialog, "Pbild")->isVisible());
+    EXPECT_FALSE(Part<QLabel>(dialog, "Ibild")->pixmap().isNull());
+    EXPECT_EQ(Part<QLineEdit>(dialog, "EmaterialA")->text(), QStringLiteral("Holz IV68 Uf 1,4"));
+    Press(Part<QRadioButton>(dialog, "RBisothermen")); // no isotherm picture
+    EXPECT_FALSE(Part<QWidget>(dialog, "Pbild")->isVisible());
+    Press(Part<QRadioButton>(dialog, "RBmaterial"));
+    EXPECT_TRUE(Part<QWidget>(dialog, "Pbild")->isVisible());
     waehle(0); // PVC with Uf 1.2: a picture of its own, not shipped here
-    EXPECT_FALSE(dialog.Pbild->isVisible());
+    EXPECT_FALSE(Part<QWidget>(dialog, "Pbild")->isVisible());
     waehle(1);
-    Press(dialog.cbxManuell); // no row
-    EXPECT_FALSE(dialog.Pbild->isVisible());
+    Press(Part<QCheckBox>(dialog, "cbxManuell")); // no row
+    EXPECT_FALSE(Part<QWidget>(dialog, "Pbild")->isVisible());
 }
 
 TEST_F(RatingFrameDialog, TheCatalogueTreeShowsManufacturersAndCreatesTheirSystemsWhenOpened) {
-    TLazyTree* baum = Dialog.fWERData->Tree();
+    TLazyTree* baum = Part<TFrameWERData>(Dialog, "fWERData")->Tree();
     ASSERT_EQ(baum->topLevelItemCount(), 2);
     EXPECT_EQ(baum->topLevelItem(1)->text(0), QStringLiteral("Acme"));
     EXPECT_EQ(baum->topLevelItem(1)->childCount(), 0);
@@ -853,7 +884,7 @@ TEST_F(RatingFrameDialog, OutsideAnAssistantOkHandsTheRecordToTheSpacerCheck) {
         Dialog.PsiPruefen = [&geprueft](TFassadenSatz& satz) { geprueft = &satz; };
         ShowActive(Dialog);
         EnterManualFrame(QStringLiteral("1.3"), QStringLiteral("90"), QStringLiteral("PVC"));
-        Press(Dialog.Bok);
+        Press(Part<QPushButton>(Dialog, "Bok"));
         ASSERT_EQ(Dialog.result(), static_cast<int>(TModalResult::OK));
         EXPECT_EQ(geprueft, imAssistenten ? nullptr : &Satz);
     }
