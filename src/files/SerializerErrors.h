@@ -39,6 +39,19 @@ public:
     using XMLSerializerException::XMLSerializerException;
 };
 
+// An item of a collection could not be read; the message names the item and what was wrong
+// with it. The whole document is refused, never just the item and those after it.
+class EJvgXMLDamagedItemException : public XMLSerializerException {
+public:
+    using XMLSerializerException::XMLSerializerException;
+};
+
+// The text of a serializer message after its "XMLSerializerException" heading.
+inline QString WithoutSerializerHeading(const QString& message) {
+    const QString heading = QStringLiteral("XMLSerializerException\r\n\r\n");
+    return message.startsWith(heading) ? message.mid(heading.size()) : message;
+}
+
 // Raises an exception of class E with the serializer's message layout.
 template <class E>
 [[noreturn]] void Raise(const QString& message) {

@@ -149,7 +149,7 @@ private:
     template <class P, class Owner>
     void ReadProperty(const P& property, Owner& object, const ElementSpan& element, qsizetype end);
     template <PublishedCollection C>
-    void ReadItems(C& collection, qsizetype begin, qsizetype end);
+    void ReadItems(C& collection, std::string_view name, qsizetype begin, qsizetype end);
     template <class T>
     T ValueFromText(QStringView text) const;
     QString UnescapedForReading(QStringView text) const;
@@ -371,37 +371,51 @@ template <class P, class Owner>
 void TXmlPropertySerializer::ReadProperty(const P& property, Owner& object,
                                           const ElementSpan& element, qsizetype end) {
     using T = typename P::ValueType;
+    // A value that does not convert is reported with the path of properties leading to it.
+    const auto named = [&property](const EConvertError& error, QLatin1StringView separator) {
+        return EConvertError(QString::fromLatin1(property.name.data(), property.name.size()) +
+                             separator + error.Message());
+    };
     if constexpr (P::Kind == PropertyKind::Collection) {
         if (WrapCollections) {
-            ReadItems(property.Member(object), element.valueBegin, element.valueEnd);
+            ReadItems(property.Member(object), property.name, element.valueBegin, element.valueEnd);
         } else {
-            ReadItems(property.Member(object), element.tagStart, end);
+            ReadItems(property.Member(object), property.name, element.tagStart, end);
         }
     } else if constexpr (P::Kind == PropertyKind::Object) {
-        ReadBody(property.Member(object), element.valueBegin, element.valueEnd);
+        try {
+            ReadBody(property.Member(object), element.valueBegin, element.valueEnd);
+        } catch (const EConvertError& error) {
+            throw named(error, QLatin1StringView("/"));
+        }
     } else {
         const QStringView value =
             QStringView(FText).sliced(element.valueBegin, element.valueEnd - element.valueBegin);
-        if constexpr (P::Kind == PropertyKind::String) {
-            property.Set(object, UnescapedForReading(value));
-        } else if (value.contains(u'&')) {
-            property.Set(object, ValueFromText<T>(UnescapedForReading(value)));
-        } else {
-            // Without "&" there is nothing to unescape.
-            property.Set(object, ValueFromText<T>(value));
+        try {
+            if constexpr (P::Kind == PropertyKind::String) {
+                property.Set(object, UnescapedForReading(value));
+            } else if (value.contains(u'&')) {
+                property.Set(object, ValueFromText<T>(UnescapedForReading(value)));
+            } else {
+                // Without "&" there is nothing to unescape.
+                property.Set(object, ValueFromText<T>(value));
+            }
+        } catch (const EConvertError& error) {
+            throw named(error, QLatin1StringView(": "));
         }
     }
 }
 
 template <PublishedCollection C>
-void TXmlPropertySerializer::ReadItems(C& collection, qsizetype begin, qsizetype end) {
+void TXmlPropertySerializer::ReadItems(C& collection, std::string_view name, qsizetype begin,
+                                       qsizetype end) {
     const QString itemTag = ClassTagOf<typename C::ItemType>();
     const QString open = QLatin1Char('<') + itemTag + QLatin1Char('>');
     const QString close = QStringLiteral("</") + itemTag + QLatin1Char('>');
     // Each item is searched after the end of the one before, so that items
     // never overlap, even where a text holds an item tag.
     qsizetype scan = begin;
-    for (;;) {
+    for (int nummer = 1;; ++nummer) {
         const qsizetype openPos = Find(open, scan, end);
         if (openPos < 0) {
             return;
@@ -413,14 +427,24 @@ void TXmlPropertySerializer::ReadItems(C& collection, qsizetype begin, qsizetype
         }
         CountItem(itemTag);
         auto& item = collection.Add();
+        // A damaged item refuses the whole document: reading on without it would make a
+        // smaller project that looks whole.
+        const auto damaged = [&](const QString& why) {
+            Raise<EJvgXMLDamagedItemException>(
+                QStringLiteral("%1 No. %2 in %3 is damaged: %4")
+                    .arg(itemTag)
+                    .arg(nummer)
+                    .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                         WithoutSerializerHeading(why)));
+        };
         try {
             ReadBody(item, bodyBegin, closePos);
         } catch (const EJvgXMLTooManyItemsException&) {
             throw;
-        } catch (const std::exception&) {
-            // A damaged item ends the collection; the items before it stay.
-            collection.Delete(collection.Count() - 1);
-            return;
+        } catch (const XMLSerializerException& error) {
+            damaged(error.Message());
+        } catch (const EConvertError& error) {
+            damaged(error.Message());
         }
         scan = closePos + close.size();
     }

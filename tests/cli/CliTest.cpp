@@ -559,6 +559,38 @@ TEST(CliReport, ComparisonSheetFailuresExitWithOneLineAndLeaveNothingBehind) {
               (QStringList{"beispiel.xwes", "kaputt.xwes"}));
 }
 
+// One damaged element refuses the whole project: no job reports a smaller facade as a success.
+TEST(Cli, ADamagedElementRefusesTheProjectInEveryJob) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fassade.xucw"));
+    TFassadenSatz fassade;
+    fassade.SetFassadenTyp(100, 10, 10, 6.0, 6.0);
+    ASSERT_TRUE(SaveProjectFile(path, fassade).Ok());
+    QByteArray text = test::FileBytes(path);
+    qsizetype fuenftes = -1;
+    for (int n = 0; n < 5; ++n) {
+        fuenftes = text.indexOf("<TElement>", fuenftes + 1);
+    }
+    const qsizetype breite = text.indexOf("<Breite>", fuenftes);
+    ASSERT_GT(breite, fuenftes);
+    text.insert(breite, "<Breite>1,0x</Breite>");
+    test::WriteFileBytes(path, text);
+    for (const char* job : {"calc", "convert", "picture", "report"}) {
+        SCOPED_TRACE(job);
+        const QString output = folder.filePath(QStringLiteral("aus-%1").arg(QLatin1String(job)));
+        QStringList arguments{QString::fromLatin1(job), path};
+        if (std::string_view(job) != "calc") {
+            arguments << output;
+        }
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains("TElement No. 5") && run.err.contains("Breite"))
+            << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains("CalculationComplete"));
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
 TEST(CliConvert, RefusesOutputsThatWouldNotReadBackAsProjects) {
     QTemporaryDir folder;
     for (const char* name : {"x.xwes", "x.UCW", "x.zelvik", "x.XWES"}) {

@@ -187,6 +187,56 @@ TEST(ProjectFile, CommentsAndForeignMarkupDoNotHideTheProject) {
     EXPECT_EQ(satz.Fenstertyp, 100);
 }
 
+// A 10 x 10 facade whose fifth element was changed by hand: damage in it refuses the whole file
+// and names the element and the property; what is harmless still reads all hundred elements.
+TEST(ProjectFile, ADamagedElementRefusesTheWholeFileAndNamesIt) {
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* error; // empty: read whole
+    };
+    const Case cases[] = {
+        {"damaged number", "<Breite>", "<Breite>1,0x</Breite><Breite>",
+         "XMLSerializerException TElement No. 5 in Elemente is damaged: Breite: '1.0x' is not a "
+         "valid floating point value"},
+        {"damaged nested number", "<UWerte>\r\n\t\t\t\t\t<Oben>",
+         "<UWerte>\r\n\t\t\t\t\t<Oben>zwei</Oben><Oben>",
+         "XMLSerializerException TElement No. 5 in Elemente is damaged: Rahmen/UWerte/Oben: "
+         "'zwei' is not a valid floating point value"},
+        {"missing closing tag", "</Rahmen>", "",
+         "XMLSerializerException TElement No. 5 in Elemente is damaged: Close tag not found: "
+         "</Rahmen>"},
+        {"comment, unknown tag and attribute", "<Breite>",
+         "<!-- von Hand --><Neu>1</Neu><Breite typ=\"m\">0,6</Breite><Breite>", ""},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fassade.xucw"));
+    TFassadenSatz fassade;
+    fassade.SetFassadenTyp(100, 10, 10, 6.0, 6.0);
+    ASSERT_TRUE(SaveProjectFile(path, fassade, {true, TNumberFormat::Comma()}).Ok());
+    const QByteArray gespeichert = ReadAll(path);
+    qsizetype fuenftes = -1;
+    for (int n = 0; n < 5; ++n) {
+        fuenftes = gespeichert.indexOf("<TElement>", fuenftes + 1);
+    }
+    ASSERT_GT(fuenftes, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray text = gespeichert;
+        const qsizetype stelle = text.indexOf(c.from, fuenftes);
+        ASSERT_GT(stelle, fuenftes);
+        text.replace(stelle, qstrlen(c.from), c.to);
+        WriteAll(path, text);
+        TFassadenSatz satz;
+        const TFileResult result = LoadProjectFile(path, satz, {true, TNumberFormat::Point()});
+        EXPECT_EQ(result.Error, QString::fromLatin1(c.error));
+        if (result.Ok()) {
+            EXPECT_EQ(satz.Elemente.Count(), 100);
+        }
+    }
+}
+
 TEST(ProjectFile, TooManyElementsAreRefusedWithTheLimitNamed) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("riesig.xucw"));

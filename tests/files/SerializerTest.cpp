@@ -263,8 +263,14 @@ TEST(Deserialize, MisplacedClosingTagIsAnError) {
     const QByteArray text = "<TFassadenSatz><Elemente><TElement><Rahmen><Abstandshalter>1"
                             "</Abstandshalter></TElement></Rahmen></Elemente></TFassadenSatz>";
     TFassadenSatz satz;
-    EXPECT_NO_THROW(TXmlPropertySerializer().DeSerialize(satz, text));
-    EXPECT_EQ(satz.Elemente.Count(), 0); // the broken item is dropped
+    try {
+        TXmlPropertySerializer().DeSerialize(satz, text);
+        ADD_FAILURE() << "the broken item was dropped, not refused";
+    } catch (const EJvgXMLDamagedItemException& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("XMLSerializerException\r\n\r\nTElement No. 1 in "
+                                                  "Elemente is damaged: Close tag not found: "
+                                                  "</Rahmen>"));
+    }
 
     TElement element;
     EXPECT_THROW(TXmlPropertySerializer().DeSerialize(
@@ -292,18 +298,18 @@ TEST(Deserialize, DamagedValuesAreReportedWithTheTextAsRead) {
     const Case cases[] = {
         // Reals are read with the separator of the format in force.
         {TNumberFormat::Comma(), "<Gesamtbreite>1.2.3</Gesamtbreite>",
-         "'1,2,3' is not a valid floating point value"},
+         "Gesamtbreite: '1,2,3' is not a valid floating point value"},
         {TNumberFormat::Point(), "<Gesamtbreite> 1,5x </Gesamtbreite>",
-         "'1.5x' is not a valid floating point value"},
+         "Gesamtbreite: '1.5x' is not a valid floating point value"},
         {TNumberFormat::Point(), "<Gesamtbreite> 1e999 </Gesamtbreite>",
-         "' 1e999 ' is not a valid floating point value"},
+         "Gesamtbreite: ' 1e999 ' is not a valid floating point value"},
         {TNumberFormat::Point(), "<Gesamtbreite>1&amp;5</Gesamtbreite>",
-         "'1&5' is not a valid floating point value"},
+         "Gesamtbreite: '1&5' is not a valid floating point value"},
         {TNumberFormat::Point(), "<AnzahlRahmen>&lt;7</AnzahlRahmen>",
-         "'<7' is not a valid integer value"},
+         "AnzahlRahmen: '<7' is not a valid integer value"},
         {TNumberFormat::Point(), "<AnzahlRahmen> 1 2 </AnzahlRahmen>",
-         "' 1 2 ' is not a valid integer value"},
-        {TNumberFormat::Point(), "<Fassade>Ja</Fassade>", "Invalid property value: 'Ja'"},
+         "AnzahlRahmen: ' 1 2 ' is not a valid integer value"},
+        {TNumberFormat::Point(), "<Fassade>Ja</Fassade>", "Fassade: Invalid property value: 'Ja'"},
         {TNumberFormat::Point(), "<Fenstertyp>3</TFassadenSatz>",
          "XMLSerializerException\r\n\r\nClose tag not found: </Fenstertyp>"},
     };
@@ -337,8 +343,8 @@ TEST(Deserialize, DamagedValuesAreReportedWithTheTextAsRead) {
                                    "x</Gesamtbreite></TFassadenSatz>");
         ADD_FAILURE() << "no error raised";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(),
-                  "'" + QString::fromLatin1(longDigits) + "x' is not a valid floating point value");
+        EXPECT_EQ(error.Message(), "Gesamtbreite: '" + QString::fromLatin1(longDigits) +
+                                       "x' is not a valid floating point value");
     }
 }
 
@@ -418,14 +424,14 @@ TEST(Deserialize, HostileNestingAndRepetitionReadInLinearTime) {
     struct Case {
         const char* what;
         QByteArray elemente;
-        int items;
+        int items; // -1: refused as damaged
     };
     const Case cases[] = {
         {"empty collections", Repeated("<Elemente></Elemente>", Count), 0},
         {"nested items",
          "<Elemente>" + Repeated("<TElement>", Count) + Repeated("</TElement>", Count) +
              "</Elemente>",
-         0},
+         -1},
         {"item tags inside a text",
          "<Elemente><TElement>" + Repeated("<Bildname>x<TElement>", Count) +
              "</Bildname></TElement></Elemente>",
@@ -436,6 +442,11 @@ TEST(Deserialize, HostileNestingAndRepetitionReadInLinearTime) {
         const QByteArray text = "<TFassadenSatz><Fassade>True</Fassade>" + c.elemente +
                                 "<Fenstertyp>7</Fenstertyp></TFassadenSatz>";
         TFassadenSatz satz;
+        if (c.items < 0) {
+            EXPECT_THROW(FileLikeSerializer(TNumberFormat::Point()).DeSerialize(satz, text),
+                         EJvgXMLDamagedItemException);
+            continue;
+        }
         FileLikeSerializer(TNumberFormat::Point()).DeSerialize(satz, text);
         EXPECT_TRUE(satz.Fassade);
         EXPECT_EQ(satz.Elemente.Count(), c.items);
