@@ -4,8 +4,10 @@
 // data goes to a temporary file in the same folder, which replaces the old
 // file only once every byte has reached the disk; on any failure the old file
 // stays as it was and the reason is returned. Where the folder allows no new
-// file but the file itself is writable, the file is written in place instead,
-// and failures are still reported.
+// file but the file itself is writable, the file is written in place instead;
+// when that write fails, the old contents are written back. A pipe or a device
+// named as the file (also through a link) is written to, never replaced. A
+// failure names its real reason.
 
 #include "core/FileResult.h"
 

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace vitrano {
 
@@ -31,6 +34,15 @@ TFileResult ReadToEnd(QFile& file, QByteArray& data) {
     }
 }
 
+// Why the path cannot be followed to a file.
+QString FollowingFails(const QString& fileName) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) == 0) {
+        return QStringLiteral("file not found");
+    }
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 } // namespace
 
 QString XmlFileHeader() {
@@ -48,10 +60,22 @@ TXmlPropertySerializer FileSerializer(const TXmlFileOptions& options) {
     return serializer;
 }
 
+TFileResult WriteReadableFile(const QString& fileName, const QByteArray& data) {
+    if (data.size() > MaxReadFileSize) {
+        return TFileResult::Failure(
+            QStringLiteral("the file would be larger than the limit of %1 MB the program reads; "
+                           "nothing was written")
+                .arg(MaxReadFileSize / (1024 * 1024)));
+    }
+    return WriteWholeFile(fileName, data);
+}
+
 TFileResult ReadWholeFile(const QString& fileName, QByteArray& data) {
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        return TFileResult::Failure(QStringLiteral("file not found"));
+        // A link that leads nowhere, or round in a loop, says so.
+        return TFileResult::Failure(info.isSymLink() ? FollowingFails(fileName)
+                                                     : QStringLiteral("file not found"));
     }
     // Checked before opening: opening a pipe would wait for a writer.
     if (!info.isFile()) {

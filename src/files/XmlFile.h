@@ -32,6 +32,10 @@ inline constexpr qint64 MaxReadFileSize = 256LL * 1024 * 1024;
 // MaxReadFileSize bytes; devices, pipes and folders are refused unread.
 TFileResult ReadWholeFile(const QString& fileName, QByteArray& data);
 
+// Writes the file as WriteWholeFile does, unless it would be larger than the reader takes: a
+// file the program could not read back is not written, and the old one stays.
+TFileResult WriteReadableFile(const QString& fileName, const QByteArray& data);
+
 template <PublishedClass C>
 TFileResult LoadXmlFile(const QString& fileName, C& record, const TXmlFileOptions& options = {}) {
     QByteArray data;
@@ -53,7 +57,7 @@ TFileResult LoadXmlFile(const QString& fileName, C& record, const TXmlFileOption
 template <PublishedClass C>
 TFileResult SaveXmlFile(const QString& fileName, const C& record,
                         const TXmlFileOptions& options = {}) {
-    return WriteWholeFile(fileName, FileSerializer(options).Serialize(record));
+    return WriteReadableFile(fileName, FileSerializer(options).Serialize(record));
 }
 
 } // namespace vitrano

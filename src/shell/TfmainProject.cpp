@@ -85,8 +85,9 @@ bool Tfmain::OpenWithTables(const QString& fileName) {
 bool Tfmain::OpenFileAtStart(const QString& fileName) {
     return IgnoringErrors([&] {
         const QString path = QFileInfo(fileName).absoluteFilePath();
-        if (!QFileInfo::exists(path)) {
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
             // Opening from the dialog cannot name a missing file; a file manager or a shell can.
+            // A link that leads nowhere is left to the reader, which says why.
             ShowOpenFailure(path, TFileResult::Failure(QStringLiteral("file not found")), {});
             return false;
         }

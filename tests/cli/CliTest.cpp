@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -588,6 +590,23 @@ TEST(Cli, ADamagedElementRefusesTheProjectInEveryJob) {
             << run.err.toStdString();
         EXPECT_FALSE(run.out.contains("CalculationComplete"));
         EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
+// A device, or a link to one, named as the output is written to and stays what it was.
+TEST(Cli, DevicesNamedAsTheOutputAreWrittenToNotReplaced) {
+    QTemporaryDir folder;
+    const QString toNull = folder.filePath(QStringLiteral("null.out"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), toNull));
+    for (const char* job : {"convert", "picture", "report"}) {
+        SCOPED_TRACE(job);
+        EXPECT_EQ(RunCli({QString::fromLatin1(job), SmallWindow, toNull}).exitCode, 0);
+        EXPECT_TRUE(QFileInfo(toNull).isSymLink());
+        const CliRun full =
+            RunCli({QString::fromLatin1(job), SmallWindow, QStringLiteral("/dev/full")});
+        EXPECT_EQ(full.exitCode, 2);
+        EXPECT_TRUE(full.err.contains(std::strerror(ENOSPC))) << full.err.toStdString();
+        EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
 }
 

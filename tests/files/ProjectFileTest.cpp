@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -261,6 +263,10 @@ TEST(ReadWholeFile, RefusesWhatIsNoRegularFileOrTooLarge) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(MaxReadFileSize + 1)); // a hole, no data on disk
     }
+    const QString loop = folder.filePath(QStringLiteral("schleife.xucw"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const QString dangling = folder.filePath(QStringLiteral("weg.xucw"));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("nie.xucw")), dangling));
     struct Case {
         QString path;
         QString error;
@@ -270,12 +276,26 @@ TEST(ReadWholeFile, RefusesWhatIsNoRegularFileOrTooLarge) {
         {zeros, QStringLiteral("not a regular file")},
         {folder.path(), QStringLiteral("not a regular file")},
         {sparse, QStringLiteral("file larger than the limit of 256 MB")},
+        {loop, QString::fromLocal8Bit(std::strerror(ELOOP))},
+        {dangling, QString::fromLocal8Bit(std::strerror(ENOENT))},
+        {folder.filePath(QStringLiteral("fehlt.xucw")), QStringLiteral("file not found")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         QByteArray data = "vorher";
         EXPECT_EQ(ReadWholeFile(c.path, data).Error, c.error);
     }
+}
+
+// What the reader would refuse is not written: the old file stays.
+TEST(WriteReadableFile, RefusesWhatTheReaderWouldRefuse) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("riesig.xucw"));
+    WriteAll(path, "the previous project");
+    const TFileResult result = WriteReadableFile(path, QByteArray(MaxReadFileSize + 1, ' '));
+    EXPECT_EQ(result.Error, QStringLiteral("the file would be larger than the limit of 256 MB the "
+                                           "program reads; nothing was written"));
+    EXPECT_EQ(ReadAll(path), QByteArrayLiteral("the previous project"));
 }
 
 TEST(ReadWholeFile, ReadsThroughALinkToARegularFile) {

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "files/ComparisonFile.h"
 #include "files/ProjectFile.h"
+#include "files/XmlFile.h"
 #include "shell/ProjectKind.h"
 #include "shell/Tfmain.h"
 
@@ -135,11 +136,21 @@ TEST_F(MainWindowFilesTest, AFileThatCannotBeOpenedLeavesTheProjectAsItWasAndSay
     shortLegacy.Grid(1, 1);
     test::LegacyFile tooOld(3.0);
     tooOld.Grid(1, 1);
+    // A 10 x 10 facade whose fifth element holds a damaged width.
+    TFassadenSatz fassade;
+    fassade.SetFassadenTyp(100, 10, 10, 6.0, 6.0);
+    QByteArray elementKaputt = FileSerializer({}).Serialize(fassade);
+    qsizetype fuenftes = -1;
+    for (int n = 0; n < 5; ++n) {
+        fuenftes = elementKaputt.indexOf("<TElement>", fuenftes + 1);
+    }
+    elementKaputt.insert(elementKaputt.indexOf("<Breite>", fuenftes), "<Breite>1,0x</Breite>");
     struct TCase {
         const char* Name;
         QString Path;
         QString Identifier; // of the error box; empty: none
         QString TextStart;
+        QString Reason = {}; // said in the box; empty: not checked
     };
     const TCase cases[] = {
         {"missing", PathOf("fehlt.xucw"), {}, {}},
@@ -148,6 +159,9 @@ TEST_F(MainWindowFilesTest, AFileThatCannotBeOpenedLeavesTheProjectAsItWasAndSay
          "strDateiNichtGeoeffnet", "Die Datei konnte nicht geöffnet werden."},
         {"legacy version too old", WriteFile(QStringLiteral("uralt.ucw"), tooOld.Data()),
          UserMessageIdentifier(), "Sie versuchen eine Datei zu laden deren"},
+        {"damaged element", WriteFile(QStringLiteral("element.xucw"), elementKaputt),
+         "strDateiNichtGeoeffnet", "Die Datei konnte nicht geöffnet werden.",
+         "TElement No. 5 in Elemente is damaged: Breite"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -172,6 +186,7 @@ TEST_F(MainWindowFilesTest, AFileThatCannotBeOpenedLeavesTheProjectAsItWasAndSay
         if (c.Identifier == u"strDateiNichtGeoeffnet") {
             EXPECT_TRUE(shown.Text.contains(c.Path)) << qPrintable(shown.Text);
         }
+        EXPECT_TRUE(shown.Text.contains(c.Reason)) << qPrintable(shown.Text);
     }
 }
 
