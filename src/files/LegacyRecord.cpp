@@ -69,7 +69,10 @@ bool TLegacyRecord::Boolean(qsizetype offset) const {
 QString TLegacyRecord::ShortString(qsizetype offset, int capacity) const {
     const char* bytes = Bytes(offset, capacity + 1);
     const int length = std::min<int>(static_cast<unsigned char>(bytes[0]), capacity);
-    return DecodeWindows1252(QByteArray(bytes + 1, length));
+    // The old program showed such a string up to its first NUL; what follows is left-over
+    // memory, not text.
+    const auto* end = static_cast<const char*>(std::memchr(bytes + 1, '\0', length));
+    return DecodeWindows1252(QByteArray(bytes + 1, end != nullptr ? end - (bytes + 1) : length));
 }
 
 } // namespace vitrano

@@ -53,12 +53,26 @@ void TXmlPropertySerializer::Output::Name(std::string_view name) {
 
 // UTF-8 as QString::toUtf8 writes it: a surrogate without its partner
 // becomes '?'.
+namespace {
+
+// Characters XML 1.0 does not allow in a document, not even as references: the C0 controls but
+// tab, line feed and carriage return, and the two non-characters U+FFFE and U+FFFF.
+bool IsForbiddenInXml(char16_t unit) {
+    return (unit < 0x20 && unit != u'\t' && unit != u'\n' && unit != u'\r') || unit == 0xFFFE ||
+           unit == 0xFFFF;
+}
+
+} // namespace
+
 void TXmlPropertySerializer::Output::Text(QStringView text) {
     // A code unit gives at most three bytes, a surrogate pair four.
     char* out = Extend(3 * text.size());
     const char16_t* units = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = units[i];
+        if (IsForbiddenInXml(unit)) {
+            continue; // no XML reader would take the file
+        }
         if (unit < 0x80) {
             *out++ = static_cast<char>(unit);
         } else if (unit < 0x800) {

@@ -118,15 +118,21 @@ TEST(LegacyImport, ShortStringsTakeTheirLengthWhateverFollows) {
     file.PutString(169135, QStringLiteral("Druckrahmen"), 200);
     const qsizetype bildname = LegacyFile::Element(1, 1) + 7;
     file.PutString(bildname, QStringLiteral("bild01111.bmpXXXX"), 30);
-    file.PutByte(bildname, 5);  // length 5: the rest is garbage
+    file.PutByte(bildname, 5); // length 5: the rest is garbage
+    file.PutString(28 + 31, QString(30, u'n'), 30);
     file.PutByte(28 + 31, 200); // a length above the capacity is cut to it
+    // A length that runs past the text: the text ends at its first NUL, as the old program
+    // showed it, and no NUL reaches the project.
+    file.PutString(28 + 2 * 31, QStringLiteral("s1"), 30);
+    file.PutByte(28 + 2 * 31, 30);
 
     TFassadenSatz satz;
     ASSERT_TRUE(ImportLegacyData(file.Data(), satz).Ok());
     EXPECT_EQ(satz.Objektdaten.Firma, QStringLiteral("Fensterbau"));
     EXPECT_EQ(satz.Objektdaten.Weiteres1, QStringLiteral("erste Zeile"));
     EXPECT_EQ(satz.Objektdaten.Weiteres3, QStringLiteral("dritte Zeile"));
-    EXPECT_EQ(satz.Objektdaten.Nutzer.size(), 30);
+    EXPECT_EQ(satz.Objektdaten.Nutzer, QString(30, u'n'));
+    EXPECT_EQ(satz.Objektdaten.Objekt, QStringLiteral("s1"));
     EXPECT_EQ(satz.DruckRahmen, QStringLiteral("Druckrahmen"));
     EXPECT_EQ(satz.Elemente.GetItem(0).Bildname, QStringLiteral("bild0"));
 }

@@ -94,6 +94,8 @@ QString FromUnits(std::initializer_list<char16_t> units) {
     return QString(reinterpret_cast<const QChar*>(units.begin()), std::ssize(units));
 }
 
+// Characters XML 1.0 forbids (C0 controls but tab, line feed and carriage return; U+FFFE and
+// U+FFFF) are left out, so that every XML reader takes the file.
 TEST(Serializer, TextsAreWrittenAsUtf8WithUnpairedSurrogatesAsQuestionMarks) {
     struct Case {
         QString text;
@@ -101,9 +103,11 @@ TEST(Serializer, TextsAreWrittenAsUtf8WithUnpairedSurrogatesAsQuestionMarks) {
     };
     const Case cases[] = {
         {QStringLiteral("Müller € 5"), QByteArray("M\xC3\xBCller \xE2\x82\xAC 5")},
-        {FromUnits({0x7F, 0x80, 0x7FF, 0x800, 0xFFFF}),
-         QByteArray("\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF")},
-        {FromUnits({u'a', 0, u'b'}), QByteArray("a\0b", 3)},
+        {FromUnits({0x7F, 0x80, 0x7FF, 0x800, 0xFFFD}),
+         QByteArray("\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBD")},
+        {FromUnits({u'a', 0, u'b', 0x01, 0x0B, 0x0C, 0x1F, 0xFFFE, 0xFFFF, u'c'}),
+         QByteArray("abc")},
+        {FromUnits({u'\t', u'x', u'\r', u'\n'}), QByteArray("\tx\r\n")},
         {FromUnits({0xD83D, 0xDE00}), QByteArray("\xF0\x9F\x98\x80")},
         {FromUnits({u'a', 0xD800}), QByteArray("a?")},
         {FromUnits({0xDC00, 0xD800, u'b'}), QByteArray("??b")},
