@@ -329,6 +329,16 @@ constexpr TCatalogueEntry AddedEntries[] = {
     TCatalogueEntry{u"strEintragLoeschen", u"Ausgewählten Eintrag löschen?"},
     TCatalogueEntry{u"strSystemdatenSpeichern",
                     u"Die Systemdaten wurden geändert. Sollen die Änderungen gespeichert werden?"},
+    TCatalogueEntry{u"strDatenupdate", u"Datenupdates sind verfügbar."},
+    TCatalogueEntry{u"strDatenupdateFrage", u"Möchten Sie diese installieren?"},
+    TCatalogueEntry{u"strDatenupdateFehler", u"Die Datenupdates konnten nicht installiert werden. "
+                                             u"Die bisherigen Tabellen bleiben erhalten."},
+    TCatalogueEntry{u"strDatenupdateUngueltig",
+                    u"Die Datenupdates sind fehlerhaft und wurden nicht installiert. Die "
+                    u"bisherigen Tabellen bleiben erhalten."},
+    TCatalogueEntry{u"strTabelleLeer", u"Die Tabelle enthält keine Zeilen."},
+    TCatalogueEntry{u"strTabelleZeileUngueltig", u"Zeile %1 ist keine gültige Tabellenzeile."},
+    TCatalogueEntry{u"strUpdateNichtEntpackt", u"Das Update konnte nicht entpackt werden."},
 };
 
 } // namespace

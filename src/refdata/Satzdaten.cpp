@@ -36,6 +36,28 @@ QStringList t_satzdaten::Namen(TPsiTabelle tabelle) const {
     return {};
 }
 
+qsizetype t_satzdaten::Zeilenzahl(TPsiTabelle tabelle) const {
+    switch (tabelle) {
+    case TPsiTabelle::Rahmen:
+        return std::ssize(FRahmen);
+    case TPsiTabelle::Abstandhalter:
+        return std::ssize(FAbstand);
+    case TPsiTabelle::SprossenInnen:
+        return std::ssize(FSprosse1);
+    case TPsiTabelle::SprossenVerdeckt:
+        return std::ssize(FSprosse2);
+    case TPsiTabelle::Glas:
+        return std::ssize(FGlas);
+    case TPsiTabelle::BereichRahmenGlas:
+        return std::ssize(FBereichRahmenGlas);
+    case TPsiTabelle::BereichSprossenInnen:
+        return std::ssize(FBereichSprosseInnen);
+    case TPsiTabelle::BereichSprossenVerdeckt:
+        return std::ssize(FBereichSprosseVerdeckt);
+    }
+    return 0;
+}
+
 t_satzdaten& Satzdaten() {
     static t_satzdaten satzdaten;
     return satzdaten;

@@ -149,6 +149,8 @@ public:
 
     // Names of the rows as the dialogs list them, in row order.
     QStringList Namen(TPsiTabelle tabelle) const;
+    // The number of rows the table holds.
+    qsizetype Zeilenzahl(TPsiTabelle tabelle) const;
 
     // Psi of the glass edge, or StandardPsiRand without a matching row.
     double PsiRahmenGlas(int rahmen, int abstand, double uf, double ug) const;

@@ -5,6 +5,7 @@
 #include "core/WebAddresses.h"
 #include "l10n/FRStringResource.h"
 #include "refdata/PsiTabellenLaden.h"
+#include "refdata/TabellenPruefung.h"
 #include "shell/IgnoringErrors.h"
 #include "shell/MainWindowWidgets.h"
 #include "shell/TFRSprache.h"
@@ -13,12 +14,32 @@
 #include "update/DownloadQueue.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
 
 namespace vitrano {
+
+namespace {
+
+// The first table of the update that the program could not use instead of the installed one.
+std::optional<TTabellenMangel> UpdateMangel(const TTableUpdates& updates, const QString& folder) {
+    for (const TTableUpdate& update : updates) {
+        QFile installed(QDir(folder).filePath(update.FileName));
+        const QByteArray bisher = installed.open(QIODevice::ReadOnly)
+                                      ? installed.read(TDatUpdate::MaxTableSize)
+                                      : QByteArray();
+        if (auto mangel = TabellenMangel(update.FileName, update.Content, bisher)) {
+            return mangel;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 TProgramUpdatePanel& Tfmain::ProgramUpdatePanel() {
     return *FWidgets->pnlProgramUpdate;
@@ -104,7 +125,7 @@ void Tfmain::sbDatUpdateClick() {
         }
         const TModalResult answer = TDialogSeam::ShowMessage(
             QStringLiteral("strDatenupdate"),
-            QString::fromUtf8("Datenupdates sind verfügbar.\r\nMöchten Sie diese installieren?"),
+            Msg(u"strDatenupdate") + QStringLiteral("\r\n") + Msg(u"strDatenupdateFrage"),
             TMessageKind::Information, {TModalResult::Yes, TModalResult::No});
         if (answer != TModalResult::Yes) {
             return;
@@ -112,12 +133,26 @@ void Tfmain::sbDatUpdateClick() {
         QProgressBar* bar = FWidgets->pbDatUpdate;
         bar->setValue(bar->maximum());
         const TGlobalSettings& settings = GlobalSettings();
-        const TInstallResult installed =
-            TDatUpdate::InstallUpdates(FUpdates, settings.ProgramFolder + settings.LanguageFolder);
+        const QString folder = settings.ProgramFolder + settings.LanguageFolder;
+        // Every table is read as the program would read it before any is replaced.
+        if (const std::optional<TTabellenMangel> mangel = UpdateMangel(FUpdates, folder)) {
+            ClearDataUpdate();
+            const QString grund = mangel->Zeile > 0
+                                      ? Msg(u"strTabelleZeileUngueltig").arg(mangel->Zeile)
+                                      : Msg(u"strTabelleLeer");
+            TDialogSeam::ShowMessage(QStringLiteral("strDatenupdateUngueltig"),
+                                     Msg(u"strDatenupdateUngueltig") + QStringLiteral("\n\n") +
+                                         mangel->Datei + QStringLiteral(": ") + grund,
+                                     TMessageKind::Error);
+            return;
+        }
+        const TInstallResult installed = TDatUpdate::InstallUpdates(FUpdates, folder);
         ClearDataUpdate();
         if (!installed.Ok) {
             // The tables are as they were before; the user learns why nothing changed.
-            TDialogSeam::ShowMessage(QStringLiteral("strDatenupdateFehler"), installed.Error,
+            TDialogSeam::ShowMessage(QStringLiteral("strDatenupdateFehler"),
+                                     Msg(u"strDatenupdateFehler") + QStringLiteral("\n\n") +
+                                         installed.Error,
                                      TMessageKind::Error);
             return;
         }

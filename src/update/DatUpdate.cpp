@@ -11,8 +11,6 @@ namespace vitrano {
 
 namespace {
 
-constexpr qsizetype MaxTableSize = 16 << 20;
-
 QStringList LinesOf(const QByteArray& content) {
     return TextLines(DecodeText(content, TNoBomFallback::Windows1252));
 }
@@ -87,7 +85,7 @@ bool TDatUpdate::CheckVersions(const TTableVersions& installed, TTableUpdates& u
     for (int i = 0; i < GetCount(); ++i) {
         const QString& name = TableFiles().at(i);
         const std::optional<QByteArray> content = GetStream(GetURL(i));
-        if (!content || content->size() > MaxTableSize) {
+        if (!content || content->size() > TDatUpdate::MaxTableSize) {
             updates.clear();
             return false;
         }

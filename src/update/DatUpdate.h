@@ -30,6 +30,9 @@ struct TInstallResult {
 
 class TDatUpdate {
 public:
+    // A table file larger than this is not taken.
+    static constexpr qsizetype MaxTableSize = 16 << 20;
+
     // The base address ends with the language folder; each file's address is base + name.
     explicit TDatUpdate(const QString& baseUrl);
 

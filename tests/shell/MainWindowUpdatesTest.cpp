@@ -25,6 +25,16 @@ QByteArray Table(const char* version) {
     return QByteArray("vitrano\r\n") + version + "\r\nNr;Name\r\n";
 }
 
+// The shipped table with its version line (line 2) replaced.
+QByteArray ShippedTable(const QString& name, const char* version) {
+    QFile file(QStringLiteral(VITRANO_DATA_DIR "/de/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    QByteArray content = file.readAll();
+    const qsizetype second = content.indexOf('\n') + 1;
+    content.replace(second, content.indexOf('\r', second) - second, version);
+    return content;
+}
+
 class MainWindowUpdates : public test::ShellTest {
 protected:
     void SetUp() override {
@@ -41,14 +51,31 @@ protected:
         ShellTest::TearDown();
     }
 
-    // The eleven tables on the server; the glass table has the given version.
-    void PublishTables(const char* glassVersion) {
+    // The eleven tables on the server; the glass table has the given version and contents.
+    void PublishTables(const char* glassVersion,
+                       const std::function<QByteArray(const QString&, const char*)>& table) {
         const QString base = DataFileBasePath(GlobalSettings().Edition) + QStringLiteral("de/");
         for (const QString& name : TDatUpdate::TableFiles()) {
             const bool glass = name == u"5_Glas.txt";
-            Server.Answer((base + name).toUtf8(),
-                          THttpAnswer{200, Table(glass ? glassVersion : "1")});
+            Server.Answer(
+                (base + name).toUtf8(),
+                THttpAnswer{200, glass ? table(name, glassVersion) : ShippedTable(name, "1")});
         }
+    }
+    void PublishTables(const char* glassVersion) { PublishTables(glassVersion, ShippedTable); }
+
+    // The shipped tables installed, each with version 1.
+    void InstallShippedTables() {
+        for (const QString& name : TDatUpdate::TableFiles()) {
+            QFile file(PathOf(QStringLiteral("de/") + name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(ShippedTable(name, "1"));
+        }
+    }
+
+    QByteArray Installed(const char* name) const {
+        QFile file(PathOf(QStringLiteral("de/") + QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static bool WaitFor(const std::function<bool()>& condition) {
@@ -66,11 +93,7 @@ private:
 };
 
 TEST_F(MainWindowUpdates, NewerTablesAreOfferedAndInstalledThenTheProgramRestarts) {
-    for (const QString& name : TDatUpdate::TableFiles()) {
-        QFile file(PathOf(QStringLiteral("de/") + name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Table("1"));
-    }
+    InstallShippedTables();
     PublishTables("2");
     Tfmain window;
     window.show();
@@ -84,20 +107,60 @@ TEST_F(MainWindowUpdates, NewerTablesAreOfferedAndInstalledThenTheProgramRestart
     QTest::mouseClick(install, Qt::LeftButton);
     EXPECT_EQ(Restarts, 1);
     EXPECT_FALSE(panel->isVisible());
-    QFile glass(PathOf(QStringLiteral("de/5_Glas.txt")));
-    ASSERT_TRUE(glass.open(QIODevice::ReadOnly));
-    EXPECT_EQ(glass.readAll(), Table("2"));
+    EXPECT_EQ(Installed("5_Glas.txt"), ShippedTable(QStringLiteral("5_Glas.txt"), "2"));
     ASSERT_EQ(Responder.Messages().size(), 1U);
     EXPECT_EQ(Responder.Messages().front().Text,
               QString::fromUtf8("Datenupdates sind verfügbar.\r\nMöchten Sie diese installieren?"));
 }
 
-TEST_F(MainWindowUpdates, NothingIsOfferedWhenTheServerHasTheInstalledTables) {
-    for (const QString& name : TDatUpdate::TableFiles()) {
-        QFile file(PathOf(QStringLiteral("de/") + name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Table("1"));
+// A newer glass table the program could not use is refused whole: every installed table stays,
+// the user learns which file and line, and the program goes on without restarting.
+TEST_F(MainWindowUpdates, FaultyTablesAreRefusedAndTheInstalledOnesStay) {
+    struct Case {
+        const char* Name;
+        std::function<QByteArray(const QString&, const char*)> Table;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"headers only", [](const QString&, const char* version) { return Table(version); },
+         "5_Glas.txt: Die Tabelle enthält keine Zeilen."},
+        {"a row cut short",
+         [](const QString& name, const char* version) {
+             QByteArray table = ShippedTable(name, version);
+             table.insert(table.indexOf("\n2;") + 1, "2;Isolierglas\r\n");
+             return table;
+         },
+         "5_Glas.txt: Zeile 5 ist keine gültige Tabellenzeile."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InstallShippedTables();
+        const QByteArray before = Installed("5_Glas.txt");
+        PublishTables("2", c.Table);
+        Tfmain window;
+        window.show();
+        auto* panel = window.findChild<QWidget*>(QStringLiteral("pnlDatUpdate"));
+        window.NetCheckThreadFinished(true);
+        ASSERT_TRUE(WaitFor([&] { return panel->isVisible(); }));
+        const std::size_t shown = Responder.Messages().size();
+        Responder.QueueMessageAnswer(TModalResult::Yes);
+        Responder.QueueMessageAnswer(TModalResult::OK);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("sbDatUpdate")),
+                          Qt::LeftButton);
+        EXPECT_EQ(Restarts, 0);
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(Installed("5_Glas.txt"), before);
+        EXPECT_EQ(Installed("1_Rahmen.txt"), ShippedTable(QStringLiteral("1_Rahmen.txt"), "1"));
+        ASSERT_EQ(Responder.Messages().size(), shown + 2);
+        const TMessageRequest& refused = Responder.Messages().back();
+        EXPECT_EQ(refused.Identifier, QStringLiteral("strDatenupdateUngueltig"));
+        EXPECT_EQ(refused.Kind, TMessageKind::Error);
+        EXPECT_TRUE(refused.Text.endsWith(QString::fromUtf8(c.Reason))) << qPrintable(refused.Text);
     }
+}
+
+TEST_F(MainWindowUpdates, NothingIsOfferedWhenTheServerHasTheInstalledTables) {
+    InstallShippedTables();
     PublishTables("1");
     Tfmain window;
     window.show();

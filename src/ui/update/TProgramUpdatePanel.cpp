@@ -225,7 +225,9 @@ void TProgramUpdatePanel::ArchiveArrived(const QByteArray& archive) {
             FProgress->setMaximum(static_cast<int>(std::min<qint64>(size, INT_MAX)));
             FProgress->setValue(static_cast<int>(std::min<qint64>(written, INT_MAX)));
         });
-    FMessage->setText(unpacked.Ok ? QString() : unpacked.Error);
+    FMessage->setText(unpacked.Ok
+                          ? QString()
+                          : Msg(u"strUpdateNichtEntpackt") + QLatin1Char(' ') + unpacked.Error);
     ResetButtons();
     if (!unpacked.Ok) {
         return;
