@@ -26,6 +26,8 @@ TFROnlineInfoDialog::TFROnlineInfoDialog(QWidget* parent)
     bold.setBold(true);
     FHeading->setFont(bold);
     FHeading->setWordWrap(true);
+    // Texts from the feed are shown as written, never interpreted as markup.
+    FHeading->setTextFormat(Qt::PlainText);
     FList->setObjectName(QStringLiteral("lvInfo"));
     FList->setAccessibleName(QStringLiteral("Updateinfo"));
     FList->setMouseTracking(true); // hot tracking
@@ -55,7 +57,7 @@ void TFROnlineInfoDialog::SetData(const TInfoItems& notes) {
     for (const TInfoItem& note : notes.Items) {
         auto* row = new QListWidgetItem(note.Text(FEnglishVerwenden), FList);
         row->setData(Qt::UserRole, note.Link());
-        if (!note.Link().isEmpty()) {
+        if (IsWebLink(note.Link())) {
             row->setIcon(linkIcon);
             row->setForeground(Qt::blue);
             QFont underlined = row->font();
@@ -65,9 +67,16 @@ void TFROnlineInfoDialog::SetData(const TInfoItems& notes) {
     }
 }
 
+bool TFROnlineInfoDialog::IsWebLink(const QString& link) {
+    const QUrl url(link, QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") &&
+           !url.host().isEmpty();
+}
+
+// Only web pages are opened: a feed must not make the program open files or shares.
 void TFROnlineInfoDialog::OpenLink(const QString& link) {
-    if (!link.isEmpty()) {
-        OpenExternalUrl(QUrl(link));
+    if (IsWebLink(link)) {
+        OpenExternalUrl(QUrl(link, QUrl::StrictMode));
     }
 }
 

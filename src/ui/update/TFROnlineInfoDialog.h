@@ -11,7 +11,7 @@ class QListWidgetItem;
 namespace vitrano {
 
 // The release notes of an announced program version: a heading and one row per note; the
-// heading and every note with a link open it in the browser.
+// heading and every note with a web link (http or https) open it in the browser.
 class TFROnlineInfoDialog : public QDialog {
     Q_OBJECT
 
@@ -25,6 +25,7 @@ public:
     QListWidget* List() const { return FList; }
 
 private:
+    static bool IsWebLink(const QString& link);
     void OpenLink(const QString& link);
 
     TInfoItems FNotes;

@@ -63,6 +63,7 @@ TProgramUpdatePanel::TProgramUpdatePanel(QWidget* parent)
     setObjectName(QStringLiteral("ProgramUpdatePanel"));
     setFixedHeight(PanelHeight);
     FMessage->setObjectName(QStringLiteral("lblMessage"));
+    FMessage->setTextFormat(Qt::PlainText); // the feed's description is shown as written
     FProgress->setObjectName(QStringLiteral("pbDownload"));
     FProgress->setTextVisible(false);
     FProgress->hide();

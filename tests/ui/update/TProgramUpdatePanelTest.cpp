@@ -191,6 +191,43 @@ TEST_F(ProgramUpdatePanel, APlainHttpArchiveGoesToTheBrowserAndNothingRuns) {
     SetUrlOpener(previous);
 }
 
+// What the feed says is shown as plain text, and only its web links are opened: never a file or
+// a network share.
+TEST_F(ProgramUpdatePanel, FeedTextsArePlainAndOnlyWebLinksOpen) {
+    std::vector<QUrl> opened;
+    const TUrlOpener previous = SetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const QString notes =
+        QStringLiteral("<infotexte deu=\"&lt;img src=&quot;https://x.example/p.png&quot;&gt;Neu\" "
+                       "url=\"file:///etc/passwd\">"
+                       "<t deu=\"Datei\" url=\"file:///etc/passwd\"/>"
+                       "<t deu=\"Freigabe\" url=\"smb://server/freigabe\"/>"
+                       "<t deu=\"Seite\" url=\"https://example.org/neu\"/></infotexte>");
+    Panel.FeedAuswerten(QStringLiteral("<rss><channel><item><description>&lt;b&gt;Vitrano&lt;/b&gt;"
+                                       "</description><link>https://updates.example.org/u.zip"
+                                       "</link><version>5.6</version>%1</item></channel></rss>")
+                            .arg(notes)
+                            .toUtf8());
+    EXPECT_EQ(Panel.MessageLine()->text(), QStringLiteral("Download <b>Vitrano</b> 5.6"));
+    EXPECT_EQ(Panel.MessageLine()->textFormat(), Qt::PlainText);
+    Responder.QueueModalAnswer(TModalResult::OK, [&](QDialog& dialog) {
+        auto& info = dynamic_cast<TFROnlineInfoDialog&>(dialog);
+        EXPECT_EQ(info.Heading()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(info.Heading()->text(),
+                  QStringLiteral("<img src=\"https://x.example/p.png\">Neu"));
+        QTest::mouseClick(info.Heading(), Qt::LeftButton);
+        QListWidget* list = info.List();
+        for (int i = 0; i < list->count(); ++i) {
+            Q_EMIT list->itemActivated(list->item(i));
+        }
+    });
+    QTest::mouseClick(Panel.InfoButton(), Qt::LeftButton);
+    EXPECT_EQ(opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/neu"))});
+    SetUrlOpener(previous);
+}
+
 TEST_F(ProgramUpdatePanel, ReadsTheFeedFromTheServer) {
     test::TLocalHttpServer server;
     server.Answer("/feed.xml", test::THttpAnswer{200, FeedWith(QStringLiteral("5.6"), TwoNotes)});
