@@ -98,7 +98,69 @@ TFileResult OverwriteInPlace(const QString& fileName, const QByteArray& data) {
     return TFileResult::Failure(Reason(error));
 }
 
+TFileResult TooLarge(qint64 maxSize) {
+    return maxSize >= 1024 * 1024
+               ? TFileResult::Failure(QStringLiteral("file larger than the limit of %1 MB")
+                                          .arg(maxSize / (1024 * 1024)))
+               : TFileResult::Failure(
+                     QStringLiteral("file larger than the limit of %1 KB").arg(maxSize / 1024));
+}
+
+// Reads in pieces, so that a file that grows while it is read cannot get past the limit either.
+TFileResult ReadToEnd(QFile& file, qint64 maxSize, QByteArray& data) {
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 read = file.read(piece, sizeof piece);
+        if (read < 0) {
+            return TFileResult::Failure(file.errorString());
+        }
+        if (read == 0) {
+            return TFileResult::Success();
+        }
+        if (data.size() + read > maxSize) {
+            return TooLarge(maxSize);
+        }
+        data.append(piece, read);
+    }
+}
+
+// Why the path cannot be followed to a file.
+QString FollowingFails(const QString& fileName) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) == 0) {
+        return QStringLiteral("file not found");
+    }
+    return Reason(errno);
+}
+
 } // namespace
+
+TFileResult ReadRegularFile(const QString& fileName, qint64 maxSize, QByteArray& data) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        // A link that leads nowhere, or round in a loop, says so.
+        return TFileResult::Failure(info.isSymLink() ? FollowingFails(fileName)
+                                                     : QStringLiteral("file not found"));
+    }
+    // Checked before opening: opening a pipe would wait for a writer.
+    if (!info.isFile()) {
+        return TFileResult::Failure(QStringLiteral("not a regular file"));
+    }
+    if (info.size() > maxSize) {
+        return TooLarge(maxSize);
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return TFileResult::Failure(file.errorString());
+    }
+    data.clear();
+    data.reserve(info.size());
+    const TFileResult result = ReadToEnd(file, maxSize, data);
+    if (!result.Ok()) {
+        data.clear();
+    }
+    return result;
+}
 
 TFileResult WriteWholeFile(const QString& fileName, const QByteArray& data) {
     const QFileInfo target(fileName);

@@ -19,6 +19,12 @@ namespace vitrano {
 
 TFileResult WriteWholeFile(const QString& fileName, const QByteArray& data);
 
+// Reads a regular file (also through a symbolic link) of at most maxSize bytes; devices, pipes
+// and folders are refused unread, and a file that grows past the limit while it is read is
+// refused too. The error names the real reason ("file not found", "not a regular file", "file
+// larger than the limit of N MB", or the system's reason).
+TFileResult ReadRegularFile(const QString& fileName, qint64 maxSize, QByteArray& data);
+
 // The image encoded in the given format ("PNG") and written as above.
 TFileResult WriteImageFile(const QString& fileName, const QImage& image, const char* format);
 

@@ -2,6 +2,7 @@
 
 #include "core/GlobalSettings.h"
 #include "core/UserMessages.h"
+#include "core/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,20 +91,18 @@ bool PsiTabellenLaden(t_satzdaten& tabellen, TPsiListen& listen, bool Fassade,
     bool alleGelesen = true;
     for (TPsiTabelle tabelle : AllePsiTabellen) {
         const QString pfad = basis + PsiTabellenDatei(tabelle, Fassade);
-        if (!QFileInfo(pfad).isFile()) {
-            ShowUserMessage(pfad + QStringLiteral(" not found!"));
+        QByteArray inhalt;
+        if (const TFileResult gelesen = ReadRegularFile(pfad, MaxPsiTabellenGroesse, inhalt);
+            !gelesen.Ok()) {
+            // A table that is missing, no regular file or too large keeps its rows.
+            ShowUserMessage(gelesen.Error == u"file not found"
+                                ? pfad + QStringLiteral(" not found!")
+                                : pfad + QStringLiteral(": ") + gelesen.Error);
             alleGelesen = false;
             continue;
         }
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::ReadOnly)) {
-            ShowUserMessage(pfad + QStringLiteral(" cannot be read; loading of the tables "
-                                                  "stopped."));
-            alleGelesen = false;
-            break;
-        }
         qsizetype ungueltigeZeile = 0;
-        const bool vollstaendig = tabellen.TabelleLesen(tabelle, datei.readAll(), &ungueltigeZeile);
+        const bool vollstaendig = tabellen.TabelleLesen(tabelle, inhalt, &ungueltigeZeile);
         ListenMelden(tabellen, listen, tabelle, vollstaendig);
         if (!vollstaendig) {
             // Loading stops here as before, but no longer unnoticed: the
@@ -114,6 +113,9 @@ bool PsiTabellenLaden(t_satzdaten& tabellen, TPsiListen& listen, bool Fassade,
                                 .arg(ungueltigeZeile));
             alleGelesen = false;
             break;
+        }
+        if (tabellen.Zeilenzahl(tabelle) == 0) {
+            ShowUserMessage(pfad + QStringLiteral(": the table holds no rows."));
         }
     }
     Q_EMIT listen.LadenBeendet();

@@ -2,6 +2,7 @@
 
 #include "core/TextDecoding.h"
 #include "core/TextLines.h"
+#include "core/WholeFile.h"
 
 #include <QFile>
 
@@ -135,20 +136,17 @@ TTemplateResult ParseReportTemplate(const QString& text) {
 }
 
 TTemplateResult ReadReportTemplate(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        TTemplateResult result;
-        result.Result = TFileResult::Failure(fileName + QStringLiteral(": ") + file.errorString());
+    TTemplateResult result;
+    QByteArray bytes;
+    // Checked before it is opened: a pipe or a device is no template.
+    if (const TFileResult read = ReadRegularFile(fileName, MaxTemplateSize, bytes); !read.Ok()) {
+        result.Result = TFileResult::Failure(fileName + QStringLiteral(": ") + read.Error);
         return result;
     }
-    if (file.size() > MaxTemplateSize) {
-        TTemplateResult result;
-        result.Result =
-            TFileResult::Failure(fileName + QStringLiteral(": too large for a template"));
-        return result;
+    result = ParseReportTemplate(DecodeText(bytes, TNoBomFallback::Utf8OrWindows1252));
+    if (result.Result.Ok() && result.Template.Items.empty()) {
+        result.Result = TFileResult::Failure(QStringLiteral("the template prints nothing"));
     }
-    TTemplateResult result =
-        ParseReportTemplate(DecodeText(file.readAll(), TNoBomFallback::Utf8OrWindows1252));
     if (!result.Result.Ok()) {
         result.Result.Error = fileName + QStringLiteral(", ") + result.Result.Error;
     }

@@ -53,6 +53,7 @@ struct TTemplateResult {
 };
 
 // Reads a template; the error names the file and line of the first instruction it does not know.
+// A template that prints nothing, or a file that is no regular file of at most 1 MB, is refused.
 TTemplateResult ReadReportTemplate(const QString& fileName);
 TTemplateResult ParseReportTemplate(const QString& text);
 

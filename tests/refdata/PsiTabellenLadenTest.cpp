@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace vitrano {
@@ -163,6 +166,37 @@ TEST_F(PsiTabellenLaden, ThreeLineFileClearsItsTableAndList) {
     EXPECT_EQ(FTabellen.anzahlGlas(), 0);
     EXPECT_EQ(FGemeldet[TListe::Rahmen], QStringList());
     EXPECT_EQ(FGemeldet[TListe::Glas], QStringList({"leer", "manuell"}));
+    // The user learns that the program now has no frames and no glasses.
+    EXPECT_EQ(FMeldungen, QStringList({Ordner() + "1_Rahmen.txt: the table holds no rows.",
+                                       Ordner() + "5_Glas.txt: the table holds no rows."}));
+}
+
+// What is no regular file, or too large, is reported with its real reason and never read; its
+// table stays and the others load.
+TEST_F(PsiTabellenLaden, SpecialAndOversizedFilesAreReportedWithTheirReason) {
+    VollstaendigSchreiben(false, "alt");
+    ASSERT_TRUE(Laden());
+    Entfernen("1_Rahmen.txt");
+    ASSERT_TRUE(QDir(Ordner()).mkdir(QStringLiteral("1_Rahmen.txt")));
+    Entfernen("2_Abstandhalter.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Ordner() + "2_Abstandhalter.txt").constData(), 0600), 0);
+    Entfernen("3_Sprossen_innen.txt");
+    ASSERT_TRUE(QFile::link(Ordner() + "3_Sprossen_innen.txt", Ordner() + "3_Sprossen_innen.txt"));
+    {
+        QFile gross(Ordner() + "5_Glas.txt");
+        ASSERT_TRUE(gross.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(gross.resize(MaxPsiTabellenGroesse + 1));
+    }
+    EXPECT_FALSE(Laden());
+    EXPECT_EQ(FMeldungen,
+              QStringList({Ordner() + "1_Rahmen.txt: not a regular file",
+                           Ordner() + "2_Abstandhalter.txt: not a regular file",
+                           Ordner() + "3_Sprossen_innen.txt: " +
+                               QString::fromLocal8Bit(std::strerror(ELOOP)),
+                           Ordner() + "5_Glas.txt: file larger than the limit of 16 MB"}));
+    EXPECT_EQ(FTabellen.anzahlRahmen(), 1);
+    EXPECT_EQ(FTabellen.anzahlGlas(), 1);
+    EXPECT_DOUBLE_EQ(FTabellen.PsiSprosseVerdeckt(1, 1.0), 0.02);
 }
 
 TEST_F(PsiTabellenLaden, MalformedRowStopsLoadingAndIsReportedOnceWithItsLine) {

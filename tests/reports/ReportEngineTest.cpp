@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace vitrano {
 namespace {
@@ -97,6 +98,42 @@ TEST(ReportTemplate, TellsTheLineOfAnInstructionItDoesNotKnow) {
         const TTemplateResult result = ParseReportTemplate(QString::fromLatin1(c.Text));
         EXPECT_EQ(result.Result.Ok(), QByteArray(c.Error).isEmpty());
         EXPECT_TRUE(result.Result.Error.contains(QString::fromLatin1(c.Error)));
+    }
+}
+
+// A template file is checked before it is opened, and one that would print a blank page is
+// refused: the report is never silently empty, and a device or a pipe never read.
+TEST(ReportTemplateFile, OnlyARegularFileThatPrintsSomethingIsATemplate) {
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& text) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString zeros = folder.filePath(QStringLiteral("zeros.fr3"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    const QString fifo = folder.filePath(QStringLiteral("fifo.fr3"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct TCase {
+        QString Path;
+        const char* Error; // the end of the message; empty: a good template
+    };
+    const TCase cases[] = {
+        {write("gut.fr3", "title x\n"), ""},
+        {write("leer.fr3", ""), ", the template prints nothing"},
+        {write("kommentar.fr3", "# nur ein Kommentar\n\n"), ", the template prints nothing"},
+        {write("gross.fr3", QByteArray(1024 * 1024 + 1, '#')),
+         ": file larger than the limit of 1 MB"},
+        {zeros, ": not a regular file"},
+        {fifo, ": not a regular file"},
+        {folder.filePath(QStringLiteral("fehlt.fr3")), ": file not found"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        const TTemplateResult result = ReadReportTemplate(c.Path);
+        EXPECT_EQ(result.Result.Error,
+                  *c.Error == 0 ? QString() : c.Path + QString::fromLatin1(c.Error));
     }
 }
 
