@@ -19,6 +19,7 @@ endif()
 
 if(VITRANO_FUZZ)
     target_compile_options(vitrano_options INTERFACE
-        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
     target_link_options(vitrano_options INTERFACE -fsanitize=address,undefined)
 endif()

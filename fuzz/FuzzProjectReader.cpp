@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the XML reader of project, comparison and
 // catalogue files, as the program reads them, and does with the result what
-// the program does: calculates, rates, asks the getters and draws.
+// the program does: calculates, rates, asks the getters and draws. Whatever
+// was read is written back and read again: a file the program wrote must
+// read back whole and equal.
 
 #include "core/FassadenSatz.h"
 #include "core/PictureLayout.h"
@@ -12,18 +14,33 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <exception>
 #include <vector>
 
 namespace {
 
+vitrano::TXmlPropertySerializer Serializer() {
+    return vitrano::FileSerializer({true, vitrano::TNumberFormat::Comma()});
+}
+
+// The record as far as it could be read, then written and read back once more.
 template <class C>
 void Read(const QByteArray& data, C& record) {
-    vitrano::TXmlPropertySerializer serializer =
-        vitrano::FileSerializer({true, vitrano::TNumberFormat::Comma()});
     try {
-        serializer.DeSerialize(record, data);
+        Serializer().DeSerialize(record, data);
     } catch (const vitrano::XMLSerializerException&) {
     } catch (const vitrano::EConvertError&) {
+    }
+    const QByteArray written = Serializer().Serialize(record);
+    C again;
+    try {
+        Serializer().DeSerialize(again, written);
+    } catch (const std::exception&) {
+        std::abort(); // our own file refused
+    }
+    if (Serializer().Serialize(again) != written) {
+        std::abort(); // our own file read back different
     }
 }
 
