@@ -52,8 +52,13 @@ TFileResult TReport::Prepare(const QString& programFolder, const TReportPictures
     }
     FEngine.SetPicture(QStringLiteral("pFassade"), FSatz.GeneriereGesamtBild());
     FEngine.SetPicture(QStringLiteral("pBFRC"), pictures.RatingScale);
-    if (FVariables->Document(QStringLiteral("bVerschraubung")).value_or(0).toInt() == 0) {
+    // The surcharge counts only in the component method (1); the other methods ignore it (2).
+    if (FVariables->Document(QStringLiteral("bVerschraubung")).value_or(0).toInt() != 1) {
         FEngine.HideMemo(QStringLiteral("MemoVerschraubung"));
+    }
+    // A rated window without the seven profile positions (a single sash) prints no empty table.
+    if (!FVariables->Document(QStringLiteral("fjUf"))) {
+        FEngine.HideMemo(QStringLiteral("Profile"));
     }
     if (!FVariables->TauwasserVerfuegbar()) {
         for (const char* memo : TauwasserMemos) {

@@ -53,6 +53,9 @@ bool TReportEngine::HasObject(const QString& name) const {
             item.Name == name) {
             return true;
         }
+        if (item.Block == name) {
+            return true;
+        }
     }
     return false;
 }
@@ -180,6 +183,9 @@ QString TReportEngine::Html(double pixelsPerMm) const {
     QStringList columnWidths; // of the next table
     for (const TLine& line : lines) {
         const TReportItem& item = *line.Item;
+        if (!item.Block.isEmpty() && FHidden.contains(item.Block)) {
+            continue;
+        }
         const auto text = [&](int cell = 0) {
             return Expand(item.Cells.value(cell), line.Element).toHtmlEscaped();
         };

@@ -30,7 +30,8 @@ public:
     void SetTemplate(TReportTemplate report) { FTemplate = std::move(report); }
     const TReportTemplate& Template() const { return FTemplate; }
 
-    // False when the template has no picture or text object of that name; then nothing happens.
+    // False when the template has no picture, text object or block of that name; then nothing
+    // happens. Hiding a block leaves out every line of it.
     bool SetPicture(const QString& name, const QImage& image);
     bool HideMemo(const QString& name);
     bool HasObject(const QString& name) const;

@@ -60,6 +60,7 @@ TTemplateResult ParseReportTemplate(const QString& text) {
     TReportTemplate& report = result.Template;
     const QStringList lines = TextLines(text);
     bool inElements = false;
+    QString block; // the open block's name
     for (int number = 1; number <= lines.size(); ++number) {
         const QString line = lines[number - 1].trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) {
@@ -77,8 +78,17 @@ TTemplateResult ParseReportTemplate(const QString& text) {
             }
             continue;
         }
+        if (word == u"block" && block.isEmpty() && !rest.isEmpty() && !rest.contains(u' ')) {
+            block = rest;
+            continue;
+        }
+        if (word == u"endblock" && !block.isEmpty() && rest.isEmpty()) {
+            block.clear();
+            continue;
+        }
         TReportItem item;
         item.Line = number;
+        item.Block = block;
         if (word == u"title" || word == u"heading" || word == u"text") {
             item.Kind = word == u"title"     ? TReportItemKind::Title
                         : word == u"heading" ? TReportItemKind::Heading
@@ -131,6 +141,9 @@ TTemplateResult ParseReportTemplate(const QString& text) {
     if (inElements) {
         result.Result =
             TFileResult::Failure(QStringLiteral("the element part (\"elements\") has no \"end\""));
+    } else if (!block.isEmpty()) {
+        result.Result =
+            TFileResult::Failure(QStringLiteral("the block \"%1\" has no \"endblock\"").arg(block));
     }
     return result;
 }

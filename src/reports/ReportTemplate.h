@@ -31,6 +31,7 @@ struct TReportItem {
     QStringList Cells; // text, or the cells of a row
     double Number = 0; // picture height or space, mm
     int Line = 0;      // line in the file, for messages
+    QString Block;     // the named block the item belongs to, which the program may leave out
 };
 
 struct TReportPage {

@@ -92,6 +92,11 @@ TEST(ReportTemplate, TellsTheLineOfAnInstructionItDoesNotKnow) {
         {"columns 20 | 80\nrow a | b\n", ""},
         {"title x\ncolumns 20 | breit\n", "line 2"},
         {"columns 0 | 100\n", "line 1"},
+        {"block Profile\nrow a\nendblock\n", ""},
+        {"block Profile\nrow a\n", "no \"endblock\""},
+        {"block A\nblock B\n", "line 2"},
+        {"endblock\n", "line 1"},
+        {"block\n", "line 1"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);

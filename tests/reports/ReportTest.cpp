@@ -2,8 +2,12 @@
 
 #include "reports/Report.h"
 
+#include "common/WorkedRatingWindow.h"
 #include "core/FassadenSatz.h"
 #include "l10n/FRStringResource.h"
+#include "l10n/Language.h"
+#include "rating/EnergyRating.h"
+#include "reports/ReportEngine.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -55,6 +59,8 @@ TEST_F(ShippedTemplates, AFacadeReportHoldsItsObjectDataResultAndEveryField) {
     TReportContext context;
     context.TauwasserFRsi = 0.7;
     context.Tsi = QStringLiteral("12,3");
+    context.Tauwasser = QStringLiteral("Tauwasserausfall");
+    context.TauwasserErgebnis = context.Tauwasser; // as the editor and vitrano-cli give it
     TReport report(satz, context);
     ASSERT_TRUE(report.Prepare(DataFolder, {}).Ok());
     const QString text = ReportText(report);
@@ -64,6 +70,7 @@ TEST_F(ShippedTemplates, AFacadeReportHoldsItsObjectDataResultAndEveryField) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(field))) << field;
     }
     EXPECT_TRUE(text.contains(QStringLiteral("12,3")));
+    EXPECT_EQ(text.count(QStringLiteral("Tauwasserausfall")), 1); // the result, once
 
     // Frames entered by hand: no condensation block.
     satz.RahmenManuell = true;
@@ -85,6 +92,16 @@ TEST_F(ShippedTemplates, TheScrewFixingLineIsPrintedOnlyWhenItCounts) {
     // The sentence is the record's own, with no screw-fixing dialog shown before.
     EXPECT_TRUE(ReportText(with).contains(Msg(u"lSchraubeJaKomponenten") +
                                           QStringLiteral(" (0,30 ") + marker));
+
+    // Methods 200 and 300 ignore the surcharge in the calculation: the report does not print it.
+    for (int methode : {200, 300}) {
+        SCOPED_TRACE(methode);
+        satz.Fenstertyp = methode;
+        satz.Rechne();
+        TReport other(satz, TReportContext{});
+        ASSERT_TRUE(other.Prepare(DataFolder, {}).Ok());
+        EXPECT_FALSE(ReportText(other).contains(QStringLiteral("(0,30 ") + marker));
+    }
 }
 
 // Every fixed text of a shipped template has its line in the English and the French language
@@ -115,6 +132,51 @@ TEST_F(ShippedTemplates, EveryFixedTextIsTranslated) {
         }
     }
     EXPECT_GT(fixedTexts, 20);
+}
+
+// The outside size is the window's overall width and height for every type, whatever its
+// lengths a, b and c mean in its drawing (a = 1.23 m, b = 1.48 m, c = 0.62 m).
+TEST_F(ShippedTemplates, EveryWindowTypePrintsItsOverallSize) {
+    const char* const sizes[] = {
+        "1,23 m × 1,48 m", "1,23 m × 1,48 m", "1,23 m × 1,48 m", // 1 to 3: a × b
+        "1,23 m × 2,10 m", "1,23 m × 2,10 m",                    // 4, 5: top light c over b
+        "1,23 m × 1,48 m",                                       // 6
+        "1,23 m × 2,10 m",                                       // 7: top light
+        "1,23 m × 1,48 m",                                       // 8
+        "2,71 m × 0,62 m",                                       // 9: a and b side by side, c high
+    };
+    for (int typ = 1; typ <= 9; ++typ) {
+        SCOPED_TRACE(typ);
+        TFassadenSatz satz;
+        satz.SetFenstertyp(typ);
+        satz.SetzeFensterlaengen(1.23, 1.48, 0.62, typ);
+        satz.Rechne();
+        TReport report(satz, TReportContext{});
+        ASSERT_TRUE(report.Prepare(DataFolder, {}).Ok());
+        const QString expected =
+            Msg(u"lAussenmass") + QStringLiteral(": ") + QString::fromUtf8(sizes[typ - 1]);
+        EXPECT_TRUE(ReportText(report).contains(expected)) << expected.toStdString();
+    }
+}
+
+// A single-sash rated window has no profile positions: no empty profile table. Its small
+// L-factor prints with enough decimals to be seen.
+TEST_F(ShippedTemplates, ARatedSingleSashWindowPrintsNoEmptyProfileTable) {
+    TFassadenSatz einfach = test::WorkedRatingWindow();
+    TFassadenSatz zweiteilig = einfach;
+    zweiteilig.SetFenstertyp(8);
+    zweiteilig.Rechne();
+    const QString profile = Translator().Uebersetze(QStringLiteral("Profile"));
+    for (const TFassadenSatz* satz : {&einfach, &zweiteilig}) {
+        TFassadenSatz fenster = *satz;
+        TReport report(fenster, TReportContext{});
+        ASSERT_TRUE(report.Prepare(DataFolder, {}).Ok());
+        const QString text = ReportText(report);
+        EXPECT_EQ(text.contains(profile), satz == &zweiteilig);
+        const QString lFaktor = FormatNumber(GetLFactor(fenster), QStringLiteral("0.0000"));
+        EXPECT_NE(lFaktor, QStringLiteral("0,0000"));
+        EXPECT_TRUE(text.contains(lFaktor + QStringLiteral(" W/m²K"))) << lFaktor.toStdString();
+    }
 }
 
 TEST_F(ShippedTemplates, EveryKindFindsItsTemplate) {
