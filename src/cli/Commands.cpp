@@ -2,6 +2,9 @@
 
 #include "cli/OpenedFile.h"
 #include "core/GlobalSettings.h"
+#include "l10n/Localisation.h"
+
+#include <QMap>
 
 namespace vitrano::cli {
 
@@ -16,10 +19,11 @@ void PrintUsage(QTextStream& stream) {
               "                     and relative humidity RH (%)\n"
               "  convert IN OUT     write any project file as an XML project file\n"
               "  picture FILE OUT   write the picture of a window or facade as PNG\n"
-              "  report FILE OUT [--condensation TI TE RH]\n"
+              "  report FILE OUT [--condensation TI TE RH] [--language de|en|fr]\n"
               "                     write the report of a window or facade as PDF, with the\n"
               "                     condensation check as in calc; of a comparison (.xwes)\n"
-              "                     the comparison sheet of its two windows\n"
+              "                     the comparison sheet of its two windows; in the language\n"
+              "                     given, else in the language the program is set to\n"
               "  help               show this text\n"
               "\n"
               "Options:\n"
@@ -60,6 +64,22 @@ bool TakeCondensation(QStringList& arguments, std::optional<TCondensationInputs>
     inputs = TCondensationInputs{values[0], values[1], values[2]};
     arguments.remove(at, 4);
     return true;
+}
+
+bool TakeLanguage(QStringList& arguments) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("--language"));
+    if (at < 0) {
+        StartLocalisation();
+        return true;
+    }
+    static const QMap<QString, int> codes = {
+        {QStringLiteral("de"), 81}, {QStringLiteral("en"), 44}, {QStringLiteral("fr"), 33}};
+    if (at + 1 >= arguments.size() || !codes.contains(arguments[at + 1])) {
+        return false;
+    }
+    const bool started = StartLocalisation(codes.value(arguments[at + 1]));
+    arguments.remove(at, 2);
+    return started;
 }
 
 bool TakeProgramFolder(QStringList& arguments) {

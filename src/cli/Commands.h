@@ -44,6 +44,10 @@ int ReportCommand(const QStringList& arguments, TStreams streams);
 // "report FILE.xwes OUT": the comparison sheet of a comparison file.
 int WESReportCommand(const QStringList& arguments, TStreams streams);
 
+// Takes "--language de|en|fr" out of the arguments and starts the translation of that language;
+// without the option, of the language the program is set to. False for another language.
+bool TakeLanguage(QStringList& arguments);
+
 // Takes "--program-folder DIR" out of the arguments and makes DIR the folder
 // the tables, catalogue and ini files are read from. False on a missing DIR.
 bool TakeProgramFolder(QStringList& arguments);

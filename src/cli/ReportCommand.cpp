@@ -57,7 +57,7 @@ TReportContext ContextFor(TFassadenSatz& satz) {
 int ReportCommand(const QStringList& givenArguments, TStreams streams) {
     QStringList arguments = givenArguments;
     std::optional<TCondensationInputs> condensation;
-    if (!TakeCondensation(arguments, condensation)) {
+    if (!TakeLanguage(arguments) || !TakeCondensation(arguments, condensation)) {
         PrintUsage(streams.err);
         return ExitUsage;
     }

@@ -17,8 +17,12 @@ const QString Separator = QStringLiteral("||");
 
 void Tlanguage::SpracheAusIniLaden() {
     const TIniFile ini = TIniFile::Load(SprachIniPfad());
-    FSprachCode = AktiverSprachCode(ini);
-    SetSprachDatei(GlobalSettings().ProgramFolder + SprachDateiName(ini, FSprachCode));
+    SpracheLaden(ini, AktiverSprachCode(ini));
+}
+
+void Tlanguage::SpracheLaden(const TIniFile& ini, int code) {
+    FSprachCode = code;
+    SetSprachDatei(GlobalSettings().ProgramFolder + SprachDateiName(ini, code));
 }
 
 void Tlanguage::SetSprachDatei(const QString& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IniFile.h"
 #include "l10n/Dictionary.h"
 #include "l10n/LanguageList.h"
 
@@ -17,6 +18,8 @@ public:
     // Reads "sprache.ini" in the program folder: the entry "active" of section "Language" names
     // the language code (81 when missing), the entry of that code the language file.
     void SpracheAusIniLaden();
+    // Loads the language of the code as "sprache.ini" names its file, whatever is active there.
+    void SpracheLaden(const TIniFile& ini, int code);
     // Makes the file the active language file and loads it. A missing file and the file of
     // German ("deutsch.txt" or a file without a name) switch translation off.
     void SetSprachDatei(const QString& value);

@@ -1,5 +1,6 @@
 #include "l10n/Localisation.h"
 
+#include "core/GlobalSettings.h"
 #include "core/IniFile.h"
 #include "l10n/FRStringResource.h"
 #include "l10n/Language.h"
@@ -11,6 +12,20 @@ void StartLocalisation() {
     Translator().SpracheAusIniLaden();
     FRStringResource().Uebersetzen(Translator());
     LanguageFolderAusIni(TIniFile::Load(SprachIniPfad()));
+}
+
+bool StartLocalisation(int code) {
+    const TIniFile ini = TIniFile::Load(SprachIniPfad());
+    for (const TSprachEintrag& sprache : SprachenLesen(ini)) {
+        if (sprache.Code == code) {
+            Translator().SpracheLaden(ini, code);
+            FRStringResource().Uebersetzen(Translator());
+            GlobalSettings().LanguageFolder = LanguageFolderFor(sprache.Name);
+            return true;
+        }
+    }
+    StartLocalisation();
+    return false;
 }
 
 void ResetLocalisation() {

@@ -37,6 +37,7 @@ TReport::TReport(TFassadenSatz& satz, TReportContext context)
     FEngine.SetElementVariables(
         [this](int element, const QString& name) { return FVariables->Element(element, name); });
     FEngine.SetTranslation([](const QString& german) { return Translator().Uebersetze(german); });
+    FEngine.SetDateLocale(ReportDateLocale(Translator().SprachCode()));
 }
 
 TFileResult TReport::Prepare(const QString& programFolder, const TReportPictures& pictures) {

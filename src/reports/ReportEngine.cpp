@@ -47,6 +47,28 @@ QString FormatNumber(double value, const QString& pattern) {
     return FormatFixed(value, decimals, QLocale().decimalPoint().front());
 }
 
+QString ReportDate(const QDate& date, const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy"))) {
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    return locale.toString(date, format);
+}
+
+QLocale ReportDateLocale(int languageCode, const QLocale& user) {
+    const QLocale::Language language = languageCode == 81   ? QLocale::German
+                                       : languageCode == 33 ? QLocale::French
+                                                            : QLocale::English;
+    if (user.language() == QLocale::C) {
+        return QLocale(language);
+    }
+    if (user.language() == language) {
+        return user;
+    }
+    const QLocale inCountry(language, user.territory());
+    return inCountry.language() == language ? inCountry : QLocale(language);
+}
+
 bool TReportEngine::HasObject(const QString& name) const {
     for (const TReportItem& item : FTemplate.Items) {
         if ((item.Kind == TReportItemKind::Picture || item.Kind == TReportItemKind::Memo) &&
@@ -78,7 +100,7 @@ bool TReportEngine::HideMemo(const QString& name) {
 
 QString TReportEngine::ValueText(const QString& name, const QString& pattern, int element) const {
     if (name == u"DATE") {
-        return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        return ReportDate(QDate::currentDate(), FDateLocale);
     }
     std::optional<QVariant> value;
     // A value callback that fails leaves the variable empty; the layout goes on.

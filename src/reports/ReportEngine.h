@@ -8,6 +8,7 @@
 #include "reports/ReportTemplate.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QMap>
 #include <QSet>
 #include <QVariant>
@@ -42,6 +43,8 @@ public:
     // Fixed texts of a template are written in German as {{text}}; the translation gives them
     // in the user's language. Without one they print as written.
     void SetTranslation(TTranslation translation) { FTranslation = std::move(translation); }
+    // [DATE] is today's date in this locale's short format with the full year.
+    void SetDateLocale(const QLocale& locale) { FDateLocale = locale; }
 
     // The text with every {{text}} translated and then every [name] or [name:pattern] replaced
     // by its value; element < 0 means the document, otherwise that element's fields come first.
@@ -66,6 +69,7 @@ private:
     TDocumentVariable FDocument;
     TElementVariable FElement;
     TTranslation FTranslation;
+    QLocale FDateLocale;
 };
 
 // The fixed texts ({{text}}) of a template's lines, in order of appearance.
@@ -74,5 +78,13 @@ QStringList FixedTexts(const TReportTemplate& report);
 // A number in a pattern such as "0.000", "0.0" or "0", rounded as the editor rounds, with the
 // locale's decimal separator and no grouping.
 QString FormatNumber(double value, const QString& pattern);
+
+// The date as a report prints it: the locale's short format, with the full year.
+QString ReportDate(const QDate& date, const QLocale& locale);
+
+// The locale of a report's date in the language of the code (81 German, 44 English, 33 French,
+// others English): the user's own where it speaks that language, else that language in the
+// user's country, and the language's own where the user's locale is the C locale.
+QLocale ReportDateLocale(int languageCode, const QLocale& user = QLocale::system());
 
 } // namespace vitrano

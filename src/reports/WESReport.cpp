@@ -80,6 +80,8 @@ TWESReport::TWESReport(TWESDatensatz& satz, QString programmname)
     FSatz.Fenster2.Rechne();
     FGerechnet = FSatz.Rechne();
     FEngine.SetDocumentVariables([this](const QString& name) { return Variable(name); });
+    FEngine.SetTranslation([](const QString& german) { return Translator().Uebersetze(german); });
+    FEngine.SetDateLocale(ReportDateLocale(Translator().SprachCode()));
 }
 
 TFileResult TWESReport::Prepare(const QString& programFolder) {

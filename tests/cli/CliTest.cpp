@@ -10,6 +10,7 @@
 #include "files/ProjectFile.h"
 #include "rating/EnergyRating.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -451,6 +452,54 @@ std::optional<PdfText> ReadPdfText(const QString& pdf) {
     }
     const QString raw = QString::fromUtf8(process.readAllStandardOutput());
     return PdfText{raw.simplified().replace(u',', u'.'), static_cast<int>(raw.count(u'\f'))};
+}
+
+// The report speaks the language the program is set to, or the one asked for, with the date in
+// that language's format (the user's locale here is the C locale).
+TEST(CliReport, TheReportIsInTheProgramsLanguageOrTheOneAskedFor) {
+    QTemporaryDir folder;
+    const QDir data(QStringLiteral(VITRANO_DATA_DIR));
+    for (const QString& entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != u"sprache.ini") {
+            ASSERT_TRUE(QFile::link(data.filePath(entry), folder.filePath(entry)));
+        }
+    }
+    test::WriteFileBytes(folder.filePath(QStringLiteral("sprache.ini")),
+                         "[Language]\r\nactive=33\r\n81=deutsch.txt\r\n44=english.txt\r\n"
+                         "33=francais.txt\r\n");
+    qputenv("LC_ALL", "C");
+    const QDate today = QDate::currentDate();
+    struct TCase {
+        QStringList Option;
+        const char* Title;
+        QString Date;
+    };
+    const TCase cases[] = {
+        {{}, "Résultat", today.toString(QStringLiteral("dd/MM/yyyy"))},
+        {{QStringLiteral("--language"), QStringLiteral("de")},
+         "Ergebnis",
+         today.toString(QStringLiteral("dd.MM.yyyy"))},
+        {{QStringLiteral("--language"), QStringLiteral("en")},
+         "Result",
+         today.toString(QStringLiteral("M/d/yyyy"))},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        const QString output = folder.filePath(QStringLiteral("bericht.pdf"));
+        const CliRun run = RunCli(QStringList{QStringLiteral("report"), SmallWindow, output,
+                                              QStringLiteral("--program-folder"), folder.path()} +
+                                  c.Option);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto pdf = ReadPdfText(output);
+        ASSERT_TRUE(pdf.has_value());
+        EXPECT_TRUE(pdf->Text.contains(QString::fromUtf8(c.Title))) << pdf->Text.toStdString();
+        EXPECT_TRUE(pdf->Text.contains(c.Date)) << c.Date.toStdString();
+    }
+    EXPECT_EQ(RunCli({QStringLiteral("report"), SmallWindow, folder.filePath("x.pdf"),
+                      QStringLiteral("--language"), QStringLiteral("es")})
+                  .exitCode,
+              1);
+    qunsetenv("LC_ALL");
 }
 
 TEST(CliReport, ComparisonSheetShowsBothWindowsTheHeatingPeriodAndTheResultsOnOnePage) {

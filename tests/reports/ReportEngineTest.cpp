@@ -1,6 +1,7 @@
 #include "reports/ReportEngine.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QFile>
 #include <QLocale>
 #include <QPdfWriter>
@@ -139,6 +140,30 @@ TEST(ReportTemplateFile, OnlyARegularFileThatPrintsSomethingIsATemplate) {
         const TTemplateResult result = ReadReportTemplate(c.Path);
         EXPECT_EQ(result.Result.Error,
                   *c.Error == 0 ? QString() : c.Path + QString::fromLatin1(c.Error));
+    }
+}
+
+// The date speaks the report's language in the user's country, with the full year.
+TEST(ReportDate, InTheReportsLanguageAndTheUsersCountryWithTheFullYear) {
+    const QDate date(2026, 12, 13);
+    struct TCase {
+        int Code;
+        QLocale User;
+        const char* Date;
+    };
+    const TCase cases[] = {
+        {81, QLocale::c(), "13.12.2026"},
+        {33, QLocale::c(), "13/12/2026"},
+        {44, QLocale::c(), "12/13/2026"},
+        {81, QLocale(QLocale::German, QLocale::Austria), "13.12.2026"},
+        {33, QLocale(QLocale::French, QLocale::Switzerland), "13.12.2026"},
+        {44, QLocale(QLocale::German, QLocale::Germany), "13/12/2026"}, // English in Germany
+        {81, QLocale(QLocale::English, QLocale::UnitedStates), "13.12.2026"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Code);
+        SCOPED_TRACE(c.User.name().toStdString());
+        EXPECT_EQ(ReportDate(date, ReportDateLocale(c.Code, c.User)), QString::fromLatin1(c.Date));
     }
 }
 
