@@ -201,6 +201,7 @@ QString TReportEngine::Html(double pixelsPerMm) const {
 
     QString html = QStringLiteral("<html><body>");
     bool inTable = false;
+    bool inHead = false;
     bool firstRow = false;
     QStringList columnWidths; // of the next table
     for (const TLine& line : lines) {
@@ -212,8 +213,9 @@ QString TReportEngine::Html(double pixelsPerMm) const {
             return Expand(item.Cells.value(cell), line.Element).toHtmlEscaped();
         };
         if (inTable && !IsTableLine(item.Kind)) {
-            html += QStringLiteral("</table>");
+            html += inHead ? QStringLiteral("</thead></table>") : QStringLiteral("</table>");
             inTable = false;
+            inHead = false;
         }
         switch (item.Kind) {
         case TReportItemKind::Title:
@@ -237,6 +239,15 @@ QString TReportEngine::Html(double pixelsPerMm) const {
                     "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0.5\">");
                 inTable = true;
                 firstRow = true;
+                // Heading rows at the top of a table are repeated on every page it runs onto.
+                inHead = item.Kind == TReportItemKind::TableHead;
+                if (inHead) {
+                    html += QStringLiteral("<thead>");
+                }
+            }
+            if (inHead && item.Kind != TReportItemKind::TableHead) {
+                html += QStringLiteral("</thead>");
+                inHead = false;
             }
             const QString tag = item.Kind == TReportItemKind::TableHead ? QStringLiteral("th")
                                                                         : QStringLiteral("td");
@@ -279,7 +290,7 @@ QString TReportEngine::Html(double pixelsPerMm) const {
         }
     }
     if (inTable) {
-        html += QStringLiteral("</table>");
+        html += inHead ? QStringLiteral("</thead></table>") : QStringLiteral("</table>");
     }
     return html + QStringLiteral("</body></html>");
 }

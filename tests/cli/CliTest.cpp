@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
@@ -500,6 +501,41 @@ TEST(CliReport, TheReportIsInTheProgramsLanguageOrTheOneAskedFor) {
                   .exitCode,
               1);
     qunsetenv("LC_ALL");
+}
+
+// The element table of a large facade runs over several pages, each with the column headings.
+TEST(CliReport, TheElementTableRepeatsItsHeadingsOnEveryPage) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fassade.xucw"));
+    TFassadenSatz fassade;
+    fassade.Fassade = true;
+    fassade.SetFassadenTyp(100, 10, 10, 6.0, 6.0);
+    ASSERT_TRUE(SaveProjectFile(path, fassade).Ok());
+    const QString output = folder.filePath(QStringLiteral("fassade.pdf"));
+    ASSERT_EQ(RunCli({QStringLiteral("report"), path, output, QStringLiteral("--language"),
+                      QStringLiteral("de")})
+                  .exitCode,
+              0);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), output, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QStringList pages =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    int pagesWithFields = 0;
+    for (const QString& page : pages) {
+        if (page.contains(QStringLiteral("(10,10)")) || page.contains(QStringLiteral("(1,1)")) ||
+            page.contains(QStringLiteral("(5,5)"))) {
+            ++pagesWithFields;
+        }
+        // Every page that lists fields starts its part of the table with the headings.
+        const bool listsFields =
+            page.contains(QRegularExpression(QStringLiteral("\\(\\d+,\\d+\\)")));
+        if (listsFields) {
+            EXPECT_TRUE(page.contains(QStringLiteral("(Zeile,Spalte)"))) << page.toStdString();
+        }
+    }
+    EXPECT_GE(pagesWithFields, 2);
 }
 
 TEST(CliReport, ComparisonSheetShowsBothWindowsTheHeatingPeriodAndTheResultsOnOnePage) {
