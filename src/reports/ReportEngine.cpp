@@ -34,6 +34,16 @@ const QRegularExpression& FixedTextPattern() {
     return fixed;
 }
 
+// The layout's line breaking takes time in the square of a word's length: a field longer than
+// any real one is cut, with an ellipsis, so that every report prints in about the time of its
+// element count.
+QString Shortened(const QString& text) {
+    if (text.size() <= MaxPrintedFieldLength) {
+        return text;
+    }
+    return text.left(MaxPrintedFieldLength - 1) + QChar(0x2026);
+}
+
 bool IsTableLine(TReportItemKind kind) {
     return kind == TReportItemKind::Row || kind == TReportItemKind::TableHead;
 }
@@ -126,7 +136,7 @@ QString TReportEngine::ValueText(const QString& name, const QString& pattern, in
         return pattern.isEmpty() ? QString::number(value->toLongLong())
                                  : FormatNumber(value->toDouble(), pattern);
     }
-    return value->toString();
+    return Shortened(value->toString());
 }
 
 QStringList FixedTexts(const TReportTemplate& report) {

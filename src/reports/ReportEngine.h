@@ -21,6 +21,9 @@ class QTextDocument;
 
 namespace vitrano {
 
+// A variable's text is printed up to this many characters, the last an ellipsis.
+inline constexpr qsizetype MaxPrintedFieldLength = 1000;
+
 class TReportEngine {
 public:
     using TDocumentVariable = std::function<std::optional<QVariant>(const QString& name)>;

@@ -179,6 +179,20 @@ TEST_F(ReportEngineTest, VariablesAreFilledInWithTheirPatternsAndTheUsersSeparat
     EXPECT_EQ(Engine.Expand(QStringLiteral("[zeile]")), QString());
 }
 
+// A field far longer than any real one (here 250,000 characters without a blank) is cut with
+// an ellipsis, so that laying the report out cannot stall; ordinary texts print whole.
+TEST(ReportEngineLongFields, AFieldIsPrintedUpToItsLimit) {
+    TReportEngine engine;
+    const QString lang(250000, u'x');
+    const QString kurz = QStringLiteral("Fensterbau Müller");
+    engine.SetDocumentVariables([&](const QString& name) -> std::optional<QVariant> {
+        return QVariant(name == u"lang" ? lang : kurz);
+    });
+    const QString expanded = engine.Expand(QStringLiteral("[lang]|[kurz]"));
+    EXPECT_EQ(expanded, QString(MaxPrintedFieldLength - 1, u'x') + QChar(0x2026) +
+                            QStringLiteral("|") + kurz);
+}
+
 TEST_F(ReportEngineTest, FixedTextsAreTranslatedBeforeTheirVariablesAreFilledIn) {
     const QString line = QStringLiteral("{{Objekt}}: [BV] {{Ende}}");
     EXPECT_EQ(Engine.Expand(line), QStringLiteral("Objekt: Rathaus Ende"));
