@@ -100,4 +100,9 @@ QString SaveFilter(TEdition edition, TSaveFileKind kind) {
            QStringLiteral("Dateien (*.") + extension + QStringLiteral(")|*.") + extension;
 }
 
+QString PartnerLogoFile(TEdition edition) {
+    return QStringLiteral("logo_") +
+           EditionData(edition).ProgramTitle.toLower().replace(u' ', u'_') + QStringLiteral(".png");
+}
+
 } // namespace vitrano

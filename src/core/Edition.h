@@ -7,6 +7,7 @@ namespace vitrano {
 // The product variant, fixed when the program is built. Morvena is a customer variant of
 // Belvaro.
 enum class TEdition { Vitrano, Belvaro, Morvena };
+inline constexpr TEdition AllEditions[] = {TEdition::Vitrano, TEdition::Belvaro, TEdition::Morvena};
 
 TEdition BuildEdition();
 
@@ -31,6 +32,10 @@ const TEditionData& BuildEditionData();
 
 QString EditionName(TEdition edition);
 QString EditionProgramTitle(TEdition edition);
+
+// The edition's logo in the picture folder, printed where a report template places "pLogo":
+// "logo_" and the program title in lower case with blanks as "_", ".png".
+QString PartnerLogoFile(TEdition edition);
 
 // Extension of the comparison files, the same in every edition.
 QString ComparisonFileExtension();

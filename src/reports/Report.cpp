@@ -1,6 +1,7 @@
 #include "reports/Report.h"
 
 #include "core/FassadenSatz.h"
+#include "core/GlobalSettings.h"
 #include "l10n/Language.h"
 #include "reports/EditorResults.h"
 
@@ -49,7 +50,13 @@ TFileResult TReport::Prepare(const QString& programFolder, const TReportPictures
     FEngine.SetTemplate(std::move(read.Template));
     FEngine.SetElementCount(FSatz.Elemente.Count());
     if (pictures.ShowLogo) {
-        FEngine.SetPicture(QStringLiteral("pLogo"), pictures.Logo);
+        // The edition's own logo from the picture folder, unless the caller gives one.
+        const QImage logo = pictures.Logo.isNull()
+                                ? QImage(QDir(programFolder)
+                                             .filePath(QStringLiteral("jpg/") +
+                                                       PartnerLogoFile(GlobalSettings().Edition)))
+                                : pictures.Logo;
+        FEngine.SetPicture(QStringLiteral("pLogo"), logo);
     }
     FEngine.SetPicture(QStringLiteral("pFassade"), FSatz.GeneriereGesamtBild());
     FEngine.SetPicture(QStringLiteral("pBFRC"), pictures.RatingScale);

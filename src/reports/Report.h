@@ -17,7 +17,7 @@ class TFassadenSatz;
 
 struct TReportPictures {
     bool ShowLogo = false; // editions with a partner logo
-    QImage Logo;
+    QImage Logo;           // none: the edition's logo file in the picture folder
     QImage RatingScale; // the rating table of a rated window
 };
 

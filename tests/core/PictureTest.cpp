@@ -1,4 +1,5 @@
 #include "RecordBuilders.h"
+#include "core/Edition.h"
 #include "core/FassadenSatz.h"
 #include "core/FenstertypBild.h"
 #include "core/PictureColours.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -649,6 +651,24 @@ TEST(FenstertypBilddatei, ThePicturesAreInTheDataSet) {
         ASSERT_FALSE(bild.isNull()) << reader.errorString().toStdString();
         EXPECT_GT(bild.width(), 100);
         EXPECT_GT(bild.height(), 100);
+    }
+}
+
+// Every edition's logo and the four sketches of the facade profile and spacer dialogs are shipped
+// (drawn by tools/logopictures and tools/profilepictures).
+TEST(ShippedPictures, EveryEditionHasItsLogoAndTheFacadeDialogsTheirSketches) {
+    QStringList dateien = {QStringLiteral("pfosten_rand.jpg"), QStringLiteral("pfosten_innen.jpg"),
+                           QStringLiteral("riegel_rand.jpg"), QStringLiteral("riegel_innen.jpg")};
+    for (TEdition edition : AllEditions) {
+        dateien << PartnerLogoFile(edition);
+    }
+    EXPECT_EQ(dateien.size(), QSet<QString>(dateien.begin(), dateien.end()).size());
+    for (const QString& name : dateien) {
+        SCOPED_TRACE(name.toStdString());
+        QImageReader reader(QStringLiteral(VITRANO_PROGRAM_DATA_DIR "/jpg/") + name);
+        const QImage bild = reader.read();
+        ASSERT_FALSE(bild.isNull()) << reader.errorString().toStdString();
+        EXPECT_GE(bild.height(), 100);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/WorkedRatingWindow.h"
 #include "core/FassadenSatz.h"
+#include "core/GlobalSettings.h"
 #include "l10n/FRStringResource.h"
 #include "l10n/Language.h"
 #include "rating/EnergyRating.h"
@@ -16,6 +17,7 @@
 #include <QPdfWriter>
 #include <QSet>
 #include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace vitrano {
@@ -177,6 +179,26 @@ TEST_F(ShippedTemplates, ARatedSingleSashWindowPrintsNoEmptyProfileTable) {
         EXPECT_NE(lFaktor, QStringLiteral("0,0000"));
         EXPECT_TRUE(text.contains(lFaktor + QStringLiteral(" W/m²K"))) << lFaktor.toStdString();
     }
+}
+
+// An edition with partner logos prints its own logo where the template places "pLogo".
+TEST_F(ShippedTemplates, ThePartnerLogoIsTheEditionsOwn) {
+    TFassadenSatz satz = Facade3x2();
+    TReportPictures pictures;
+    pictures.ShowLogo = true;
+    TReport report(satz, TReportContext{});
+    ASSERT_TRUE(report.Prepare(DataFolder, pictures).Ok());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    const auto document = report.Engine().BuildDocument(writer);
+    const QImage logo =
+        document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("picture:pLogo")))
+            .value<QImage>();
+    const QImage file(DataFolder + QStringLiteral("jpg/") +
+                      PartnerLogoFile(GlobalSettings().Edition));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(logo, file);
 }
 
 TEST_F(ShippedTemplates, EveryKindFindsItsTemplate) {
