@@ -1,5 +1,6 @@
 #include "core/WholeFile.h"
 
+#include "../common/FileBytes.h"
 #include "../common/FullDisk.h"
 #include "../common/WithoutRoot.h"
 
@@ -18,16 +19,8 @@
 namespace vitrano {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
+using test::FileBytes;
+using test::WriteFileBytes;
 
 // A writable project in a folder that takes no new files, so the file is written in place: a
 // write that does not fit leaves the old contents and names the real reason.
@@ -35,7 +28,7 @@ TEST(WholeFile, AFailedWriteInPlaceKeepsTheOldContentsAndSaysWhy) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("projekt.xucw"));
     const QByteArray previous = QByteArray("<old project/>").repeated(500); // 7 KB
-    WriteAll(path, previous);
+    WriteFileBytes(path, previous);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
                                                 QFile::ReadOther | QFile::WriteOther));
     const QFile::Permissions readOnlyFolder =
@@ -54,7 +47,7 @@ TEST(WholeFile, AFailedWriteInPlaceKeepsTheOldContentsAndSaysWhy) {
 
     EXPECT_TRUE(refusedWithReason);
     EXPECT_TRUE(smallerWritten);
-    EXPECT_EQ(ReadAll(path), QByteArrayLiteral("<new/>")); // no tail of the old contents
+    EXPECT_EQ(FileBytes(path), QByteArrayLiteral("<new/>")); // no tail of the old contents
 }
 
 // Special files named as the output are written to, never replaced by a regular file.
@@ -107,11 +100,11 @@ TEST(WholeFile, ALinkToAProjectStaysALink) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("echt.xucw"));
     const QString link = folder.filePath(QStringLiteral("verweis.xucw"));
-    WriteAll(file, "old");
+    WriteFileBytes(file, "old");
     ASSERT_TRUE(QFile::link(file, link));
     EXPECT_TRUE(WriteWholeFile(link, "new").Ok());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadAll(file), QByteArrayLiteral("new"));
+    EXPECT_EQ(FileBytes(file), QByteArrayLiteral("new"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 //
 // Run it with QT_QPA_PLATFORM=offscreen where no display is available.
 
+#include "common/PictureTool.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -83,22 +85,7 @@ QImage Tauwasser() {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: vitrano-condensationpictures <data folder>\n";
-        return 2;
-    }
-    const QDir ordner(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/jpg"));
-    if (!ordner.exists()) {
-        err << "no jpg folder in " << argv[1] << "\n";
-        return 1;
-    }
-    const bool ok =
-        KeinTauwasser().save(ordner.filePath(QStringLiteral("TauwasserOK.bmp")), "BMP") &&
-        Tauwasser().save(ordner.filePath(QStringLiteral("Tauwasser.bmp")), "BMP");
-    if (!ok) {
-        err << "cannot write the pictures into " << ordner.path() << "\n";
-        return 1;
-    }
-    return 0;
+    return vitrano::tools::WritePictures("vitrano-condensationpictures",
+                                         {{QStringLiteral("TauwasserOK.bmp"), KeinTauwasser()},
+                                          {QStringLiteral("Tauwasser.bmp"), Tauwasser()}});
 }

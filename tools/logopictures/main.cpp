@@ -4,6 +4,7 @@
 //
 // Run it with QT_QPA_PLATFORM=offscreen where no display is available.
 
+#include "common/PictureTool.h"
 #include "core/Edition.h"
 
 #include <QDir>
@@ -39,24 +40,10 @@ QImage Logo(const QString& titel) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: vitrano-logopictures <data folder>\n";
-        return 2;
-    }
-    const QDir ordner(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/jpg"));
-    if (!ordner.exists()) {
-        err << "no jpg folder in " << argv[1] << "\n";
-        return 1;
-    }
-    bool ok = true;
+    vitrano::tools::TPictures pictures;
     for (vitrano::TEdition edition : vitrano::AllEditions) {
-        const QString titel = vitrano::EditionData(edition).ProgramTitle;
-        ok = Logo(titel).save(ordner.filePath(vitrano::PartnerLogoFile(edition)), "PNG") && ok;
+        pictures.emplace_back(vitrano::PartnerLogoFile(edition),
+                              Logo(vitrano::EditionData(edition).ProgramTitle));
     }
-    if (!ok) {
-        err << "cannot write the pictures into " << ordner.path() << "\n";
-        return 1;
-    }
-    return 0;
+    return vitrano::tools::WritePictures("vitrano-logopictures", pictures);
 }

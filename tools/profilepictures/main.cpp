@@ -6,6 +6,8 @@
 //
 // Run it with QT_QPA_PLATFORM=offscreen where no display is available.
 
+#include "common/PictureTool.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -76,29 +78,15 @@ QImage Skizze(bool pfosten, bool rand) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: vitrano-profilepictures <data folder>\n";
-        return 2;
-    }
-    const QDir ordner(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/jpg"));
-    if (!ordner.exists()) {
-        err << "no jpg folder in " << argv[1] << "\n";
-        return 1;
-    }
-    bool ok = true;
+    vitrano::tools::TPictures pictures;
     for (bool pfosten : {true, false}) {
         for (bool rand : {true, false}) {
-            const QString name =
+            pictures.emplace_back(
                 QStringLiteral("%1_%2.jpg")
                     .arg(pfosten ? QStringLiteral("pfosten") : QStringLiteral("riegel"),
-                         rand ? QStringLiteral("rand") : QStringLiteral("innen"));
-            ok = Skizze(pfosten, rand).save(ordner.filePath(name), "JPG", 95) && ok;
+                         rand ? QStringLiteral("rand") : QStringLiteral("innen")),
+                Skizze(pfosten, rand));
         }
     }
-    if (!ok) {
-        err << "cannot write the pictures into " << ordner.path() << "\n";
-        return 1;
-    }
-    return 0;
+    return vitrano::tools::WritePictures("vitrano-profilepictures", pictures);
 }
