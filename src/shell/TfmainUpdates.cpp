@@ -3,6 +3,7 @@
 
 #include "core/GlobalSettings.h"
 #include "core/WebAddresses.h"
+#include "core/WholeFile.h"
 #include "l10n/FRStringResource.h"
 #include "refdata/PsiTabellenLaden.h"
 #include "refdata/TabellenPruefung.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
@@ -28,10 +28,8 @@ namespace {
 // The first table of the update that the program could not use instead of the installed one.
 std::optional<TTabellenMangel> UpdateMangel(const TTableUpdates& updates, const QString& folder) {
     for (const TTableUpdate& update : updates) {
-        QFile installed(QDir(folder).filePath(update.FileName));
-        const QByteArray bisher = installed.open(QIODevice::ReadOnly)
-                                      ? installed.read(TDatUpdate::MaxTableSize)
-                                      : QByteArray();
+        QByteArray bisher; // none when there is no readable table to replace
+        ReadRegularFile(QDir(folder).filePath(update.FileName), TDatUpdate::MaxTableSize, bisher);
         if (auto mangel = TabellenMangel(update.FileName, update.Content, bisher)) {
             return mangel;
         }
