@@ -60,6 +60,7 @@ void Tfmain::lblNewClick() {
         SetProjectKind(ProjectKind::None);
         FProjectSaved = false;
         GlobalSettings().CurrentProjectFile.clear();
+        setWindowTitle(GlobalSettings().ProgramTitle); // no file any more
         TObjektdaten::ObjektdatenAusIniVorbelegen(FDatei.Objektdaten);
     });
 }

@@ -39,6 +39,8 @@ protected:
     void Breiten(const char* methode) {
         Responder.QueueModalAction([methode](QDialog& dialog) {
             Activate(dialog);
+            // The first step of the chain leads on like every other.
+            EXPECT_EQ(Part<QPushButton>(dialog, "Bok")->text(), QStringLiteral("&Weiter >"));
             Part<QRadioButton>(dialog, methode)->click();
             Press(dialog, "Bok");
         });

@@ -5,6 +5,8 @@
 #include "files/XmlFile.h"
 #include "shell/ProjectKind.h"
 #include "shell/Tfmain.h"
+#include "ui/editor/EditorCommands.h"
+#include "ui/editor/TfrmEditor.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -57,6 +59,30 @@ TEST_F(MainWindowFilesTest, OpensAProjectWithAnUpperCaseExtensionAndSavesItInPla
     ASSERT_TRUE(LoadProjectFile(path, saved).Ok());
     EXPECT_EQ(saved.Objektdaten.Firma, QStringLiteral("Neue Firma"));
     EXPECT_TRUE(window.ProjectSaved());
+    EXPECT_TRUE(Responder.Unexpected().empty());
+}
+
+// Saved under a new name from the editor, the project is saved: New asks nothing, and the
+// title then no longer names the file.
+TEST_F(MainWindowFilesTest, AfterSaveAsNewAsksNothingAndTheTitleForgetsTheFile) {
+    const QString path = CopyFixture(QStringLiteral("fenster.xucw"));
+    Tfmain window;
+    window.show();
+    ChooseFile(path);
+    window.btnLadenClick();
+    const QString neu = PathOf("neu.xucw");
+    Responder.QueueModalAction([&](QDialog& dialog) {
+        ChooseFile(neu);
+        dynamic_cast<TfrmEditor&>(dialog).RunCommand(TEditorCommand::SpeichernUnter);
+        dialog.close();
+    });
+    window.BeditorClick();
+    ASSERT_TRUE(QFileInfo::exists(neu));
+    EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle + " -- " + neu);
+    const std::size_t messages = Responder.Messages().size();
+    window.lblNewClick();
+    EXPECT_EQ(Responder.Messages().size(), messages); // no "save?" question
+    EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle);
     EXPECT_TRUE(Responder.Unexpected().empty());
 }
 

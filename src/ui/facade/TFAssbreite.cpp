@@ -60,6 +60,8 @@ TFAssbreite::TFAssbreite(QWidget* parent)
     connect(Bok, &QPushButton::clicked, this, [this] { BokClick(); });
     connect(Babort, &QPushButton::clicked, this, [this] { BabortClick(); });
     UebersetzeForm(this);
+    // The first step of the facade assistant, the only place it is shown: it leads on.
+    Bok->setText(Msg(u"Lnext"));
     // Screen readers name the text part of the spin fields after their captions too.
     for (QSpinBox* feld : {anzPfosten, anzRiegel}) {
         const auto* caption = findChild<QLabel*>(feld == anzPfosten ? QStringLiteral("LanzPfosten")

@@ -11,6 +11,7 @@
 #include "refdata/PsiListen.h"
 #include "refdata/Satzdaten.h"
 #include "ui/common/Caption.h"
+#include "ui/common/ClickHandler.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/InputField.h"
@@ -90,6 +91,12 @@ void TFRfensterrahmen::ConnectHandlers() {
     connect(Bok, &QPushButton::clicked, this, [this] { BokClick(); });
     connect(Babort, &QPushButton::clicked, this, [this] { BabortClick(); });
     connect(BtypAendern, &QPushButton::clicked, this, [this] { BtypAendernClick(); });
+    // A double-click on the type picture changes the type as the button does, where it may.
+    OnDoubleClick(Ityp, [this] {
+        if (BtypAendern->isEnabled()) {
+            BtypAendern->click();
+        }
+    });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     // The handlers follow the state, however it changed: mouse, Space, accelerator or assistive
     // technology. The dialog's own settings block the signals.

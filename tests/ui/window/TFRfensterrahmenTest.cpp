@@ -205,6 +205,18 @@ TEST_F(FrameDialog, EveryRowGoesToItsElementSidesWithHalvesOnSharedSides) {
     }
 }
 
+// A double-click on the type picture opens the type dialog, as the button does.
+TEST_F(FrameDialog, ADoubleClickOnTheTypePictureChangesTheType) {
+    Responder.QueueModalAction([](QDialog& typDialog) {
+        typDialog.findChild<QRadioButton*>(QStringLiteral("RBtyp3"))->click();
+        typDialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    });
+    QLabel* bild = Part<QLabel>(Dialog, "Ityp");
+    QTest::mouseDClick(bild, Qt::LeftButton, {}, bild->rect().center());
+    EXPECT_EQ(Responder.ShownDialogs().size(), 1U);
+    EXPECT_EQ(Dialog.m_iFenstertyp, 3);
+}
+
 TEST_F(FrameDialog, SameFramesEverywhereHalveSharedSidesAndLeaveTheTopLightPaneWithoutWidth) {
     ChooseType(5);
     EnterManualFrame(QStringLiteral("1.3"), QStringLiteral("100"), QStringLiteral("Holz (man)"));
