@@ -203,300 +203,318 @@ QWidget* MakeOwned(Tfmain& main, std::unique_ptr<QWidget>& owned) {
 using TFormMaker = std::function<QWidget*(Tfmain& mainWindow, std::unique_ptr<QWidget>& owned)>;
 
 const std::vector<std::pair<QString, TFormMaker>>& Forms() {
-    static const std::vector<std::pair<QString, TFormMaker>> forms = {
-        {QStringLiteral("Tfmain"), [](Tfmain& main, std::unique_ptr<QWidget>&) { return &main; }},
-        {QStringLiteral("Tfmain.updates"),
-         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             // Both update lines as they appear when the server has something newer.
-             main.ProgramUpdatePanel().FeedAuswerten(UpdateFeedBeispiel());
-             main.ProgramUpdatePanel().show();
-             main.findChild<QWidget*>(QStringLiteral("pnlDatUpdate"))->show();
-             return &main;
-         }},
-        {QStringLiteral("TFROnlineInfoDialog"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             auto dialog = std::make_unique<TFROnlineInfoDialog>(&main);
-             dialog->FEnglishVerwenden = TProgramUpdatePanel::EnglishForInterface();
-             dialog->SetData(ReadUpdateFeed(UpdateFeedBeispiel())->Notes);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRSprache"),
-         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* { return &main.Sprache(); }},
-        {QStringLiteral("TInfoBox"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             owned = std::make_unique<TInfoBox>(&main);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRfensterPsi"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             static TFassadenSatz satz = FensterMitRahmenUndGlas();
-             auto dialog = std::make_unique<TFRfensterPsi>(&main);
-             dialog->SetDatensatz(&satz);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRMeldungPSI"), MakeOwned<TFRMeldungPSI>},
-        {QStringLiteral("TFRMeldungPSI2"), MakeOwned<TFRMeldungPSI2>},
-        {QStringLiteral("TFRinfoPSI"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             auto dialog = std::make_unique<TFRinfoPSI>(&main);
-             dialog->LadeBild(TFRinfoPSI::InfoDatei(false));
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TfrPsi"), MakeOwned<TfrPsi>},
-        {QStringLiteral("TFRfenstertyp"), MakeOwned<TFRfenstertyp>},
-        {QStringLiteral("TFRfensterrahmen"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             // A new window record, as the window assistant starts it.
-             static TFassadenSatz satz;
-             satz.Fenstertyp = 1;
-             auto dialog = std::make_unique<TFRfensterrahmen>(&main);
-             dialog->SetDatensatz(&satz);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRfensterrahmen.wer"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             // A new window of the energy rating, as its assistant starts it.
-             static TFassadenSatz satz;
-             satz.Fenstertyp = 1;
-             satz.WindowEnergyType = QStringLiteral("wer");
-             auto dialog = std::make_unique<TFRfensterrahmen>(&main);
-             dialog->SetDatensatz(&satz);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TfrmEditor"),
-         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             // A project file named on the command line replaces this record before the show.
-             NeuesFensterFuerEditor(main.FDatei);
-             main.Editor().SetDatensatz(&main.FDatei);
-             main.Editor().resize(1000, 680);
-             return &main.Editor();
-         }},
-        {QStringLiteral("TFRskalieren"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             // The first two fields of the top row, side by side.
-             static TFassadenSatz satz = BeispielFassade();
-             satz.GetElement(1, 1)->Checked = true;
-             satz.GetElement(1, 2)->Checked = true;
-             auto dialog = std::make_unique<TFRskalieren>(&main);
-             dialog->SetDatensatz(&satz);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRskalieren.vertikal"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             // The two fields of the middle column, one above the other.
-             static TFassadenSatz satz = BeispielFassade();
-             satz.GetElement(1, 2)->Checked = true;
-             satz.GetElement(2, 2)->Checked = true;
-             auto dialog = std::make_unique<TFRskalieren>(&main);
-             dialog->SetDatensatz(&satz);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRSpaltenbr"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             // The middle column marked, as the editor opens the dialog for it.
-             static TFassadenSatz satz = BeispielFassade();
-             satz.GetElement(1, 2)->Checked = true;
-             satz.GetElement(2, 2)->Checked = true;
-             auto dialog = std::make_unique<TFRSpaltenbr>(&main);
-             dialog->setWindowTitle(Msg(u"LspaltenBreite"));
-             dialog->Lalt->setText(Msg(u"LaltBreite"));
-             dialog->Lneu->setText(Msg(u"LneuBreite"));
-             dialog->SetMarkierModus(TMarkierModus::Spalte);
-             dialog->SetDatensatz(&satz);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRsprossen"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             static TFassadenSatz satz = FensterMitRahmenUndGlas();
-             auto dialog = std::make_unique<TFRsprossen>(&main);
-             dialog->SetDatensatz(&satz);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRMeldungSprossen"), MakeOwned<TFRMeldungSprossen>},
-        {QStringLiteral("TFRverschraubung"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             // A facade of the component method, as its assistant reaches this step.
-             static TFassadenSatz satz;
-             satz.Fenstertyp = 100;
-             satz.Fassade = true;
-             auto dialog = std::make_unique<TFRverschraubung>(&main);
-             dialog->SetDatensatz(&satz);
-             dialog->SetAssistentenSchritt(true);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFAssbreite"),
-         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             main.Fassbreite().Vorbelegen(6.0, 6.0, 5, 2);
-             return &main.Fassbreite();
-         }},
-        {QStringLiteral("TFassvertikal"),
-         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             // The mullion step of a new component-method facade, on the catalogue's profiles
-             // (loaded after the main window's first show, which loads those of windows).
-             main.show();
-             PsiTabellenLaden(true);
-             static TFassadenSatz satz;
-             satz.Fassade = true;
-             satz.SetFassadenTyp(100, 5, 2, 6.0, 6.0);
-             TFassvertikal& dialog = main.Fassvertikal();
-             dialog.Vorbereiten(satz, TFassvertikal::ArtPfosten, true);
-             return &dialog;
-         }},
-        {QStringLiteral("Tfasspsi"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             // The mullion spacers of a component-method facade, as its assistant reaches them.
-             static TFassadenSatz satz = BeispielFassade();
-             auto dialog = std::make_unique<Tfasspsi>(&main);
-             dialog->Vorbereiten(satz, 1, true);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("Tfasspsi.tj"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             // The transom joints of a psi (TJ) facade, changed from the editor.
-             static TFassadenSatz satz = [] {
-                 TFassadenSatz tj = BeispielFassade();
-                 tj.Fenstertyp = 300;
-                 tj.DruckAbstand = QStringLiteral("Bezeichnung");
-                 return tj;
-             }();
-             auto dialog = std::make_unique<Tfasspsi>(&main);
-             dialog->Vorbereiten(satz, 2, false);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRmeldungPSIpaneel"), MakeOwned<TFRmeldungPSIpaneel>},
-        {QStringLiteral("TFWERAssistent"), MakeOwned<TFWERAssistent>},
-        {QStringLiteral("TFRAirLeakage"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             static TFassadenSatz satz;
-             auto dialog = std::make_unique<TFRAirLeakage>(&main);
-             dialog->SetDatensatz(&satz);
-             dialog->SetAssistentenSchritt(true);
-             owned = std::move(dialog);
-             return owned.get();
-         }},
-        {QStringLiteral("TFWERatingTable"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             auto tabelle = std::make_unique<TFWERatingTable>(&main);
-             tabelle->setWindowFlag(Qt::Window);
-             tabelle->SetRatingIndex(-15);
-             owned = std::move(tabelle);
-             return owned.get();
-         }},
-        {QStringLiteral("TFrameWERDetails"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             static TFassadenSatz satz = BewertetesFenster();
-             auto details = std::make_unique<TFrameWERDetails>(&main);
-             details->setWindowFlag(Qt::Window);
-             details->SetDatensatz(&satz);
-             owned = std::move(details);
-             return owned.get();
-         }},
-        {QStringLiteral("TFrEditSystemdata"), MakeOwned<TFrEditSystemdata>},
-        {QStringLiteral("TFassGlas"),
-         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             static TFassadenSatz satz;
-             satz.SetFenstertyp(1);
-             TGlasAuftrag auftrag;
-             auftrag.Modus = TGlasModus::Einzel;
-             auftrag.Assistent = true;
-             main.FassGlas().Vorbereiten(&satz, auftrag);
-             return &main.FassGlas();
-         }},
-        {QStringLiteral("TFRtauwasserCalculator"),
-         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             // A low-e double glazing, and the first spacer of the tables whose glass edge has an
-             // fRsi with the first frame and that glass.
-             static TFassadenSatz satz = FensterMitRahmenUndGlas();
-             satz.AnzahlHorizontal = 1;
-             satz.AnzahlVertikal = 1;
-             if (const t_glas* glas = Satzdaten().sglas(4)) {
-                 satz.Elemente.GetItem(0).Fuellung.Bezeichnung = glas->nameglas;
-                 satz.Elemente.GetItem(0).Fuellung.UWert = glas->ug;
-             }
-             TFRtauwasserCalculator& rechner = main.TauwasserCalculator();
-             rechner.SetDatensatz(&satz);
-             for (int abstand = 1; abstand <= Satzdaten().anzahlabstand(); ++abstand) {
-                 satz.Elemente.GetItem(0).Rahmen.Abstandshalter = abstand;
-                 satz.DruckAbstand = Satzdaten().sabstand(abstand)->nameabstand;
-                 if (rechner.TauwasserRechnenClick()) {
-                     break;
-                 }
-             }
-             return &rechner;
-         }},
-        {QStringLiteral("TfrmElementInfo"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             static TFassadenSatz satz = BeispielFassade();
-             auto info = std::make_unique<TfrmElementInfo>(&main);
-             info->SetElement(satz.GetElement(1, 2));
-             owned = std::move(info);
-             return owned.get();
-         }},
-        {QStringLiteral("TfrmDetails"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             static TFassadenSatz satz = BeispielFassade();
-             auto details = std::make_unique<TfrmDetails>(&main);
-             details->lblEinzel = QStringLiteral("fassade");
-             details->SetDatensatz(&satz);
-             owned = std::move(details);
-             return owned.get();
-         }},
-        {QStringLiteral("TFrObjekt"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             static TObjektdaten daten{QStringLiteral("Fensterbau Muster GmbH"),
-                                       QStringLiteral("A. Beispiel"),
-                                       QStringLiteral("Neubau Bürogebäude"),
-                                       QStringLiteral("Südfassade"),
-                                       QStringLiteral("2. OG"),
-                                       QStringLiteral("12"),
-                                       {},
-                                       {},
-                                       {}};
-             auto objekt = std::make_unique<TFrObjekt>(&main);
-             objekt->SetObjektdaten(&daten);
-             owned = std::move(objekt);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRprePrintOptions"),
-         [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
-             static TFassadenSatz satz = BeispielFassade();
-             auto optionen = std::make_unique<TFRprePrintOptions>(&main);
-             optionen->SetDatensatz(&satz);
-             owned = std::move(optionen);
-             return owned.get();
-         }},
-        {QStringLiteral("TFRfarbe"), MakeOwned<TFRfarbe>},
-        {QStringLiteral("TFRWes"),
-         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             static TWESDatensatz satz = VergleichAusArgumenten().value_or(BeispielVergleich());
-             main.WESForm().SetDatensatz(&satz);
-             main.WESForm().resize(1000, 820);
-             return &main.WESForm();
-         }},
-        {QStringLiteral("Tfeinzel"),
-         [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
-             // Field 1, 1 of the sample facade, or of the project file named on the command
-             // line, which replaces the record before the form shows it.
-             main.FDatei = BeispielFassade();
-             main.Editor().SetDatensatz(&main.FDatei);
-             Tfeinzel& einzel = main.Editor().Einzel();
-             einzel.SetFeld(1, 1);
-             return &einzel;
-         }},
-        {QStringLiteral("TFRmeldungPSIeinsatzelement"), MakeOwned<TFRmeldungPSIeinsatzelement>},
-    };
+    static const std::
+        vector<std::pair<QString, TFormMaker>>
+            forms =
+                {
+                    {QStringLiteral("Tfmain"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) { return &main; }},
+                    {QStringLiteral("Tfmain.updates"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+                         // Both update lines as they appear when the server has something newer.
+                         main.ProgramUpdatePanel().FeedAuswerten(UpdateFeedBeispiel());
+                         main.ProgramUpdatePanel().show();
+                         main.findChild<QWidget*>(QStringLiteral("pnlDatUpdate"))->show();
+                         return &main;
+                     }},
+                    {QStringLiteral("TFROnlineInfoDialog"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         auto dialog = std::make_unique<TFROnlineInfoDialog>(&main);
+                         dialog->FEnglishVerwenden = TProgramUpdatePanel::EnglishForInterface();
+                         dialog->SetData(ReadUpdateFeed(UpdateFeedBeispiel())->Notes);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRSprache"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+                         return &main.Sprache();
+                     }},
+                    {QStringLiteral("TInfoBox"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         owned = std::make_unique<TInfoBox>(&main);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRfensterPsi"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         static TFassadenSatz satz = FensterMitRahmenUndGlas();
+                         auto dialog = std::make_unique<TFRfensterPsi>(&main);
+                         dialog->SetDatensatz(&satz);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRMeldungPSI"), MakeOwned<TFRMeldungPSI>},
+                    {QStringLiteral("TFRMeldungPSI2"), MakeOwned<TFRMeldungPSI2>},
+                    {QStringLiteral("TFRinfoPSI"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         auto dialog = std::make_unique<TFRinfoPSI>(&main);
+                         dialog->LadeBild(TFRinfoPSI::InfoDatei(false));
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TfrPsi"), MakeOwned<TfrPsi>},
+                    {QStringLiteral("TFRfenstertyp"), MakeOwned<TFRfenstertyp>},
+                    {QStringLiteral("TFRfensterrahmen"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         // A new window record, as the window assistant starts it.
+                         static TFassadenSatz satz;
+                         satz.Fenstertyp = 1;
+                         auto dialog = std::make_unique<TFRfensterrahmen>(&main);
+                         dialog->SetDatensatz(&satz);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRfensterrahmen.wer"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         // A new window of the energy rating, as its assistant starts it.
+                         static TFassadenSatz satz;
+                         satz.Fenstertyp = 1;
+                         satz.WindowEnergyType = QStringLiteral("wer");
+                         auto dialog = std::make_unique<TFRfensterrahmen>(&main);
+                         dialog->SetDatensatz(&satz);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TfrmEditor"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+                         // A project file named on the command line replaces this record before the
+                         // show.
+                         NeuesFensterFuerEditor(main.FDatei);
+                         main.Editor().SetDatensatz(&main.FDatei);
+                         main.Editor().resize(1000, 680);
+                         return &main.Editor();
+                     }},
+                    {QStringLiteral("TFRskalieren"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         // The first two fields of the top row, side by side.
+                         static TFassadenSatz satz = BeispielFassade();
+                         satz.GetElement(1, 1)->Checked = true;
+                         satz.GetElement(1, 2)->Checked = true;
+                         auto dialog = std::make_unique<TFRskalieren>(&main);
+                         dialog->SetDatensatz(&satz);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRskalieren.vertikal"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         // The two fields of the middle column, one above the other.
+                         static TFassadenSatz satz = BeispielFassade();
+                         satz.GetElement(1, 2)->Checked = true;
+                         satz.GetElement(2, 2)->Checked = true;
+                         auto dialog = std::make_unique<TFRskalieren>(&main);
+                         dialog->SetDatensatz(&satz);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRSpaltenbr"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         // The middle column marked, as the editor opens the dialog for it.
+                         static TFassadenSatz satz = BeispielFassade();
+                         satz.GetElement(1, 2)->Checked = true;
+                         satz.GetElement(2, 2)->Checked = true;
+                         auto dialog = std::make_unique<TFRSpaltenbr>(&main);
+                         dialog->setWindowTitle(Msg(u"LspaltenBreite"));
+                         dialog->Lalt->setText(Msg(u"LaltBreite"));
+                         dialog->Lneu->setText(Msg(u"LneuBreite"));
+                         dialog->SetMarkierModus(TMarkierModus::Spalte);
+                         dialog->SetDatensatz(&satz);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRsprossen"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         static TFassadenSatz satz = FensterMitRahmenUndGlas();
+                         auto dialog = std::make_unique<TFRsprossen>(&main);
+                         dialog->SetDatensatz(&satz);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRMeldungSprossen"), MakeOwned<TFRMeldungSprossen>},
+                    {QStringLiteral("TFRverschraubung"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         // A facade of the component method, as its assistant reaches this step.
+                         static TFassadenSatz satz;
+                         satz.Fenstertyp = 100;
+                         satz.Fassade = true;
+                         auto dialog = std::make_unique<TFRverschraubung>(&main);
+                         dialog->SetDatensatz(&satz);
+                         dialog->SetAssistentenSchritt(true);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFAssbreite"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+                         main.Fassbreite().Vorbelegen(6.0, 6.0, 5, 2);
+                         return &main.Fassbreite();
+                     }},
+                    {QStringLiteral("TFassvertikal"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+                         // The mullion step of a new component-method facade, on the catalogue's
+                         // profiles (loaded after the main window's first show, which loads those
+                         // of windows).
+                         main.show();
+                         PsiTabellenLaden(true);
+                         static TFassadenSatz satz;
+                         satz.Fassade = true;
+                         satz.SetFassadenTyp(100, 5, 2, 6.0, 6.0);
+                         TFassvertikal& dialog = main.Fassvertikal();
+                         dialog.Vorbereiten(satz, TFassvertikal::ArtPfosten, true);
+                         return &dialog;
+                     }},
+                    {QStringLiteral("Tfasspsi"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         // The mullion spacers of a component-method facade, as its assistant
+                         // reaches them, with the facade tables the assistant loads.
+                         main.show();
+                         PsiTabellenLaden(true);
+                         static TFassadenSatz satz = BeispielFassade();
+                         auto dialog = std::make_unique<Tfasspsi>(&main);
+                         dialog->Vorbereiten(satz, 1, true);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("Tfasspsi.tj"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         // The transom joints of a psi (TJ) facade, changed from the editor.
+                         static TFassadenSatz satz = [] {
+                             TFassadenSatz tj = BeispielFassade();
+                             tj.Fenstertyp = 300;
+                             tj.DruckAbstand = QStringLiteral("Bezeichnung");
+                             return tj;
+                         }();
+                         auto dialog = std::make_unique<Tfasspsi>(&main);
+                         dialog->Vorbereiten(satz, 2, false);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRmeldungPSIpaneel"), MakeOwned<TFRmeldungPSIpaneel>},
+                    {QStringLiteral("TFWERAssistent"), MakeOwned<TFWERAssistent>},
+                    {QStringLiteral("TFRAirLeakage"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         static TFassadenSatz satz;
+                         auto dialog = std::make_unique<TFRAirLeakage>(&main);
+                         dialog->SetDatensatz(&satz);
+                         dialog->SetAssistentenSchritt(true);
+                         owned = std::move(dialog);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFWERatingTable"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         auto tabelle = std::make_unique<TFWERatingTable>(&main);
+                         tabelle->setWindowFlag(Qt::Window);
+                         tabelle->SetRatingIndex(-15);
+                         owned = std::move(tabelle);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFrameWERDetails"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         // Calculated, as the editor shows a rated window.
+                         static TFassadenSatz satz = [] {
+                             TFassadenSatz bewertet = BewertetesFenster();
+                             bewertet.Rechne();
+                             return bewertet;
+                         }();
+                         auto details = std::make_unique<TFrameWERDetails>(&main);
+                         details->setWindowFlag(Qt::Window);
+                         details->SetDatensatz(&satz);
+                         owned = std::move(details);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFrEditSystemdata"), MakeOwned<TFrEditSystemdata>},
+                    {QStringLiteral("TFassGlas"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+                         static TFassadenSatz satz;
+                         satz.SetFenstertyp(1);
+                         TGlasAuftrag auftrag;
+                         auftrag.Modus = TGlasModus::Einzel;
+                         auftrag.Assistent = true;
+                         main.FassGlas().Vorbereiten(&satz, auftrag);
+                         return &main.FassGlas();
+                     }},
+                    {QStringLiteral("TFRtauwasserCalculator"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+                         // A low-e double glazing, and the first spacer of the tables whose glass
+                         // edge has an fRsi with the first frame and that glass.
+                         static TFassadenSatz satz = FensterMitRahmenUndGlas();
+                         satz.AnzahlHorizontal = 1;
+                         satz.AnzahlVertikal = 1;
+                         if (const t_glas* glas = Satzdaten().sglas(4)) {
+                             satz.Elemente.GetItem(0).Fuellung.Bezeichnung = glas->nameglas;
+                             satz.Elemente.GetItem(0).Fuellung.UWert = glas->ug;
+                         }
+                         TFRtauwasserCalculator& rechner = main.TauwasserCalculator();
+                         rechner.SetDatensatz(&satz);
+                         for (int abstand = 1; abstand <= Satzdaten().anzahlabstand(); ++abstand) {
+                             satz.Elemente.GetItem(0).Rahmen.Abstandshalter = abstand;
+                             satz.DruckAbstand = Satzdaten().sabstand(abstand)->nameabstand;
+                             if (rechner.TauwasserRechnenClick()) {
+                                 break;
+                             }
+                         }
+                         return &rechner;
+                     }},
+                    {QStringLiteral("TfrmElementInfo"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         static TFassadenSatz satz = BeispielFassade();
+                         auto info = std::make_unique<TfrmElementInfo>(&main);
+                         info->SetElement(satz.GetElement(1, 2));
+                         owned = std::move(info);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TfrmDetails"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         static TFassadenSatz satz = BeispielFassade();
+                         auto details = std::make_unique<TfrmDetails>(&main);
+                         details->lblEinzel = QStringLiteral("fassade");
+                         details->SetDatensatz(&satz);
+                         owned = std::move(details);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFrObjekt"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         static TObjektdaten daten{QStringLiteral("Fensterbau Muster GmbH"),
+                                                   QStringLiteral("A. Beispiel"),
+                                                   QStringLiteral("Neubau Bürogebäude"),
+                                                   QStringLiteral("Südfassade"),
+                                                   QStringLiteral("2. OG"),
+                                                   QStringLiteral("12"),
+                                                   {},
+                                                   {},
+                                                   {}};
+                         auto objekt = std::make_unique<TFrObjekt>(&main);
+                         objekt->SetObjektdaten(&daten);
+                         owned = std::move(objekt);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRprePrintOptions"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>& owned) {
+                         static TFassadenSatz satz = BeispielFassade();
+                         auto optionen = std::make_unique<TFRprePrintOptions>(&main);
+                         optionen->SetDatensatz(&satz);
+                         owned = std::move(optionen);
+                         return owned.get();
+                     }},
+                    {QStringLiteral("TFRfarbe"), MakeOwned<TFRfarbe>},
+                    {QStringLiteral("TFRWes"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+                         static TWESDatensatz satz =
+                             VergleichAusArgumenten().value_or(BeispielVergleich());
+                         main.WESForm().SetDatensatz(&satz);
+                         main.WESForm().resize(1000, 820);
+                         return &main.WESForm();
+                     }},
+                    {QStringLiteral("Tfeinzel"),
+                     [](Tfmain& main, std::unique_ptr<QWidget>&) -> QWidget* {
+                         // Field 1, 1 of the sample facade, or of the project file named on the
+                         // command line, which replaces the record before the form shows it.
+                         main.FDatei = BeispielFassade();
+                         main.Editor().SetDatensatz(&main.FDatei);
+                         Tfeinzel& einzel = main.Editor().Einzel();
+                         einzel.SetFeld(1, 1);
+                         return &einzel;
+                     }},
+                    {QStringLiteral("TFRmeldungPSIeinsatzelement"),
+                     MakeOwned<TFRmeldungPSIeinsatzelement>},
+                };
     return forms;
 }
 

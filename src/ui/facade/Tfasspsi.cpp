@@ -53,9 +53,11 @@ double Wert(const TNumericEdit* feld) {
 }
 
 // Shows the text from its beginning.
+// The start of a long designation is shown; the whole of it in the tooltip.
 void SetText(QLineEdit* feld, const QString& text) {
     feld->setText(text);
     feld->setCursorPosition(0);
+    feld->setToolTip(text);
 }
 
 QString SeitenSuffix(bool rand) {

@@ -18,6 +18,10 @@ void SetAbstandhalter(QListWidget* liste, const QStringList& namen) {
     const QSignalBlocker sperre(liste);
     liste->clear();
     liste->addItems(namen);
+    // A designation wider than the list is shown whole in its tooltip.
+    for (int zeile = 0; zeile < liste->count(); ++zeile) {
+        liste->item(zeile)->setToolTip(namen[zeile]);
+    }
 }
 
 } // namespace

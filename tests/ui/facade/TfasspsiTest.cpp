@@ -132,6 +132,14 @@ TEST_F(FassPsiTest, ComponentMethodLooksUpEdgeAndInnerPsiOfTheChosenSpacer) {
     EXPECT_DOUBLE_EQ(Zahl("psiAbstandI")->Value(), 0.13);
     EXPECT_TRUE(Text("txtAbstandR")->isReadOnly());
     EXPECT_FALSE(Feld<QGroupBox>("GroupBox3")->isHidden());
+    // Designations too long for their fields are shown whole in the tooltips.
+    EXPECT_EQ(Text("txtAbstandR")->toolTip(), QStringLiteral("Warmkante"));
+    EXPECT_EQ(Text("txtRahmenR")->toolTip(), Text("txtRahmenR")->text());
+    auto* liste = Feld<QListWidget>("lboxAbstandR");
+    ASSERT_GT(liste->count(), 0);
+    for (int zeile = 0; zeile < liste->count(); ++zeile) {
+        EXPECT_EQ(liste->item(zeile)->toolTip(), liste->item(zeile)->text());
+    }
 }
 
 // The two manual fall-backs: the order of the lookups decides which designation survives.
