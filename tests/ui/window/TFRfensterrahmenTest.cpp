@@ -7,6 +7,7 @@
 #include "refdata/Satzdaten.h"
 #include "shell/DialogDriving.h"
 #include "ui/common/DialogSeam.h"
+#include "ui/common/InputField.h"
 #include "ui/common/LazyTree.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ScriptedDialogResponder.h"
@@ -215,6 +216,20 @@ TEST_F(FrameDialog, ADoubleClickOnTheTypePictureChangesTheType) {
     QTest::mouseDClick(bild, Qt::LeftButton, {}, bild->rect().center());
     EXPECT_EQ(Responder.ShownDialogs().size(), 1U);
     EXPECT_EQ(Dialog.m_iFenstertyp, 3);
+}
+
+// The manual frame's designation is typed like its Uf and width, so it looks like an input too.
+TEST_F(FrameDialog, TheManualDesignationIsYellowLikeTheOtherInputs) {
+    const auto farbe = [this](const char* name) {
+        return Part<QLineEdit>(Dialog, name)->palette().color(QPalette::Base);
+    };
+    auto* manuell = Part<QCheckBox>(Dialog, "cbxManuell");
+    ASSERT_FALSE(manuell->isChecked());
+    EXPECT_NE(farbe("EmaterialA"), InputFieldColor);
+    Press(manuell);
+    for (const char* name : {"EmaterialA", "rUWertA", "rBreiteAmm"}) {
+        EXPECT_EQ(farbe(name), InputFieldColor) << name;
+    }
 }
 
 TEST_F(FrameDialog, SameFramesEverywhereHalveSharedSidesAndLeaveTheTopLightPaneWithoutWidth) {

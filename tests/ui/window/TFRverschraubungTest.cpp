@@ -1,6 +1,7 @@
 #include "ui/window/TFRverschraubung.h"
 
 #include "core/FassadenSatz.h"
+#include "ui/common/InputField.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ScriptedDialogResponder.h"
 
@@ -43,9 +44,14 @@ TEST_F(VerschraubungTest, StoredSurchargeShowsYesAndNoStoresZero) {
     EXPECT_TRUE(Feld<QRadioButton>("RBja")->isChecked());
     EXPECT_DOUBLE_EQ(Feld<TNumericEdit>("NEdU")->Value(), 0.5);
     EXPECT_TRUE(Feld<TNumericEdit>("NEdU")->isEnabled());
+    const auto farbe = [this] {
+        return Feld<TNumericEdit>("NEdU")->palette().color(QPalette::Base);
+    };
+    EXPECT_EQ(farbe(), InputFieldColor);
 
     Klick("RBnein");
     EXPECT_FALSE(Feld<TNumericEdit>("NEdU")->isEnabled());
+    EXPECT_NE(farbe(), InputFieldColor); // nothing to type: not an input's yellow
     Klick("Bok");
     EXPECT_EQ(FDialog.result(), static_cast<int>(TModalResult::OK));
     EXPECT_DOUBLE_EQ(FSatz.VerschraubungDeltaU, 0.0);
