@@ -26,7 +26,8 @@ bool IsInteractive(const QWidget& widget) {
            qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr;
 }
 
-// The interactive widgets of the form that a screen reader could not name.
+// The interactive widgets of the form that a screen reader could not name, or names with
+// blanks around the words.
 QStringList Unnamed(QWidget& form) {
     QStringList unnamed;
     for (QWidget* widget : form.findChildren<QWidget*>()) {
@@ -36,7 +37,10 @@ QStringList Unnamed(QWidget& form) {
             continue;
         }
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        if (accessible == nullptr || accessible->text(QAccessible::Name).trimmed().isEmpty()) {
+        // A name with blanks around it is read with a pause or not found by its words.
+        const QString name =
+            accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+        if (name.trimmed().isEmpty() || name != name.trimmed()) {
             unnamed << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
                            widget->objectName();
         }

@@ -62,13 +62,22 @@ TFAssbreite::TFAssbreite(QWidget* parent)
     UebersetzeForm(this);
     // The first step of the facade assistant, the only place it is shown: it leads on.
     Bok->setText(Msg(u"Lnext"));
-    // Screen readers name the text part of the spin fields after their captions too.
-    for (QSpinBox* feld : {anzPfosten, anzRiegel}) {
+    // The two counts share their caption; a listener tells them apart by the size of their row
+    // ("Anzahl Felder (Gesamtbreite)"). The text part of each spin field is named alike.
+    const auto ohneZeichen = [](const QLabel* label) {
+        return QString(label->text()).remove(u'&').remove(u':').trimmed();
+    };
+    for (auto [feld, zeile] : {std::pair{anzPfosten, LgesBreite}, std::pair{anzRiegel, LgesHohe}}) {
         const auto* caption = findChild<QLabel*>(feld == anzPfosten ? QStringLiteral("LanzPfosten")
                                                                     : QStringLiteral("LanzRiegel"));
-        auto* text = feld->findChild<QLineEdit*>();
-        if (caption != nullptr && text != nullptr) {
-            text->setAccessibleName(QString(caption->text()).remove(u'&'));
+        if (caption == nullptr) {
+            continue;
+        }
+        const QString name =
+            ohneZeichen(caption) + QStringLiteral(" (") + ohneZeichen(zeile) + u')';
+        feld->setAccessibleName(name);
+        if (auto* text = feld->findChild<QLineEdit*>()) {
+            text->setAccessibleName(name);
         }
     }
 }

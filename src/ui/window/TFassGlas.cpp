@@ -170,7 +170,7 @@ QWidget* TFassGlas::BuildFilterPanel() {
     combo(FCBname1, "CBname1", QStringLiteral("&Produkt"));
     combo(FCBname2, "CBname2", QStringLiteral("T&yp"));
     combo(FCBelementdicke, "CBelementdicke", QStringLiteral("&Elementdicke"));
-    combo(FCBug, "CBug", QStringLiteral("U&g "));
+    combo(FCBug, "CBug", QStringLiteral("U&g"));
     auto zahl = [&](TNumericEdit*& edit, const char* name, const QString& caption) {
         edit = new TNumericEdit(FFilterPanel);
         edit->setObjectName(QString::fromLatin1(name));

@@ -6,6 +6,7 @@
 #include "ui/common/NumericEdit.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -53,6 +54,15 @@ TEST_F(WidthsDialog, OkBuildsTheGridWithEqualFields) {
     ASSERT_EQ(Satz.Elemente.Count(), 12);
     EXPECT_NEAR(Satz.GetElement(4, 3)->Breite(), 2.5, 1e-9);
     EXPECT_NEAR(Satz.GetElement(4, 3)->Hoehe(), 1.0, 1e-9);
+}
+
+// The two counts share their caption; screen readers tell them apart by their row.
+TEST_F(WidthsDialog, TheTwoCountsHaveDistinctNames) {
+    const QString quer = Part<QSpinBox>(Dialog, "anzPfosten")->accessibleName();
+    const QString hoch = Part<QSpinBox>(Dialog, "anzRiegel")->accessibleName();
+    EXPECT_EQ(quer, QStringLiteral("Anzahl Felder (Gesamtbreite)"));
+    EXPECT_EQ(hoch, QString::fromUtf8("Anzahl Felder (Gesamthöhe)"));
+    EXPECT_EQ(Part<QSpinBox>(Dialog, "anzRiegel")->findChild<QLineEdit*>()->accessibleName(), hoch);
 }
 
 TEST_F(WidthsDialog, MethodsPresetTheFirstElement) {
