@@ -5,6 +5,7 @@
 #include "shell/TFRSprache.h"
 #include "shell/Tfmain.h"
 #include "ui/common/DialogSeam.h"
+#include "ui/common/EnterPressesButton.h"
 #include "ui/common/QtTranslations.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
     vitrano::StartLocalisation();
     vitrano::InstallQtTranslations(vitrano::GlobalSettings().LanguageFolder);
     vitrano::RouteUserMessagesToDialogs();
+    vitrano::EnterPressesFocusedButton(application);
 
     vitrano::Tfmain mainWindow;
     vitrano::InitialiseStartupSettings(vitrano::GlobalSettings());

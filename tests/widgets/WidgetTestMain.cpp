@@ -1,3 +1,5 @@
+#include "ui/common/EnterPressesButton.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    // As the program does: Enter presses the push button that has the focus.
+    vitrano::EnterPressesFocusedButton(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

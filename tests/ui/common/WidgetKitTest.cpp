@@ -6,12 +6,14 @@
 #include "ui/common/StringGrid.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -126,6 +128,36 @@ TEST(Caption, NamesItsFieldAndItsAcceleratorFocusesIt) {
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(field->accessibleName().isEmpty() ? caption->text() : field->accessibleName(),
               caption->text());
+}
+
+// Enter on a focused push button presses it, also one inside a panel of the dialog; in a field
+// Enter still presses the dialog's default button. (The test program installs this as the
+// program does.)
+TEST(EnterPressesFocusedButton, TheFocusedButtonOrElseTheDefault) {
+    QDialog dialog;
+    auto* panel = new QWidget(&dialog);
+    auto* anderer = new QPushButton(QStringLiteral("Info"), panel);
+    auto* feld = new QLineEdit(&dialog);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(panel);
+    layout->addWidget(feld);
+    layout->addWidget(ok);
+    (new QVBoxLayout(panel))->addWidget(anderer);
+    QSignalSpy infoGedrueckt(anderer, &QPushButton::clicked);
+    QSignalSpy okGedrueckt(ok, &QPushButton::clicked);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    anderer->setFocus();
+    QTest::keyClick(anderer, Qt::Key_Return);
+    EXPECT_EQ(infoGedrueckt.count(), 1);
+    EXPECT_EQ(okGedrueckt.count(), 0);
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_EQ(infoGedrueckt.count(), 1);
+    EXPECT_EQ(okGedrueckt.count(), 1);
 }
 
 TEST(StringGrid, CtrlCCopiesTitlesAndRowsAsTabSeparatedText) {
