@@ -72,7 +72,7 @@ TTitlePanel::TTitlePanel(QWidget* parent)
     : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     FHeader = new THeader(this, [this] { Q_EMIT TitleClick(); });
-    FHeader->SetText(QStringLiteral("Title"));
+    SetTitle(QStringLiteral("Title"));
     FContent = new QWidget(this);
     auto* layout = new QVBoxLayout(this);
     const int frame = frameWidth();
@@ -92,6 +92,9 @@ QString TTitlePanel::Title() const {
 
 void TTitlePanel::SetTitle(const QString& title) {
     FHeader->SetText(title);
+    // The panel is a group named by its title, so that a listener can tell apart the like-named
+    // fields of two panels.
+    setAccessibleName(QString(title).remove(u'&'));
 }
 
 QFont TTitlePanel::TitleFont() const {

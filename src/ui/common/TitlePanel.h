@@ -8,7 +8,8 @@
 namespace vitrano {
 
 // A sunken panel with a header band at its top that shows a title and can be clicked like a
-// button. Child widgets go into Content(), below the header.
+// button. Child widgets go into Content(), below the header. The panel's accessible name is its
+// title.
 class TTitlePanel : public QFrame {
     Q_OBJECT
     // Named "title" so that form translation translates it like a caption.

@@ -10,6 +10,7 @@
 #include "files/ProjectFile.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/ScriptedDialogResponder.h"
+#include "ui/common/TitlePanel.h"
 #include "ui/comparison/TFrameFenster.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -158,6 +160,19 @@ TEST_F(TFRWesTest, ShowsTheDefaultsOfANewComparison) {
         EXPECT_TRUE(Panel(fenster).edtAnzahl->IsInput());
         EXPECT_FALSE(Panel(fenster).HatBild());
     }
+}
+
+// The titled panels are groups named by their titles, so that a listener can tell apart the
+// like-named fields of the two windows.
+TEST_F(TFRWesTest, EveryTitledPanelIsAGroupNamedByItsTitle) {
+    QStringList namen;
+    for (const TTitlePanel* panel : Form->findChildren<TTitlePanel*>()) {
+        EXPECT_EQ(panel->accessibleName(), QString(panel->Title()).remove(u'&'));
+        namen << panel->accessibleName();
+    }
+    ASSERT_GE(namen.size(), 4);
+    EXPECT_EQ(QSet<QString>(namen.begin(), namen.end()).size(), namen.size())
+        << namen.join(u'|').toStdString();
 }
 
 // The worked example: 1.5 m² at 1.3 against 1.5 m² at 2.8 W/m²K with the defaults; the
