@@ -70,9 +70,11 @@ void BuildTitleBand(QWidget* parent, TMainWindowWidgets& w) {
     band->addLayout(texts);
     band->addStretch();
     w.imgLandLogo = Named(new QLabel(w.pnlTitel), "imgLandLogo");
+    w.imgLandLogo->setAccessibleName(QStringLiteral("Logo"));
     w.imgLandLogo->setPixmap(CountryLogo());
     band->addWidget(w.imgLandLogo, 0, Qt::AlignTop);
     w.imgTitel = Named(new QLabel(w.pnlTitel), "imgTitel");
+    w.imgTitel->setAccessibleName(GlobalSettings().ProgramTitle); // the program's title picture
     const QPixmap picture(GlobalSettings().PictureFolder +
                           QStringLiteral("fenster_zweiflOber.jpg"));
     if (!picture.isNull()) {

@@ -1,5 +1,5 @@
-// Screen readers name every control: each interactive widget of every form built so far has an
-// accessible name, from its caption, a label buddy or setAccessibleName.
+// Screen readers name every control: each interactive widget and each picture of every form
+// built so far has an accessible name, from its caption, a label buddy or setAccessibleName.
 
 #include "ShellFixture.h"
 #include "shell/ScreenshotForms.h"
@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,13 @@
 
 namespace vitrano {
 namespace {
+
+// A label that shows a picture says nothing by itself: it needs a name.
+bool IsPicture(const QWidget& widget) {
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    return label != nullptr && !label->pixmap().isNull() && label->text().isEmpty() &&
+           label->isVisibleTo(label->window());
+}
 
 bool IsInteractive(const QWidget& widget) {
     return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
@@ -32,8 +40,9 @@ QStringList Unnamed(QWidget& form) {
     QStringList unnamed;
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         // Other windows (a combo box's list, a dialog of its own) are checked on their own.
-        if (!IsInteractive(*widget) || widget->focusPolicy() == Qt::NoFocus ||
-            widget->window() != form.window()) {
+        const bool mussBenanntSein =
+            IsPicture(*widget) || (IsInteractive(*widget) && widget->focusPolicy() != Qt::NoFocus);
+        if (!mussBenanntSein || widget->window() != form.window()) {
             continue;
         }
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -61,7 +70,8 @@ TEST_F(AccessibilityTest, EveryInteractiveWidgetOfEveryFormHasAName) {
         std::unique_ptr<QWidget> owned;
         QWidget* form = ScreenshotForm(name, mainWindow, owned);
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(Unnamed(*form), QStringList());
+        const QStringList unnamed = Unnamed(*form);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
     }
 }
 

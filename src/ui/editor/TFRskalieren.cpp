@@ -213,6 +213,13 @@ void TFRskalieren::GroessenSichtbar(bool horizontal, bool vertikal) {
                        findChild<QWidget*>(QStringLiteral("LFNhohe2"))}) {
         w->setVisible(vertikal);
     }
+    // The two preview pictures are the two fields; they take the names of their captions.
+    const auto name = [this](const char* caption) {
+        const auto* label = findChild<QLabel*>(QString::fromLatin1(caption));
+        return label != nullptr ? QString(label->text()).remove(u'&') : QString();
+    };
+    e1->setAccessibleName(name(vertikal ? "LFNhohe1" : "LFNbreite1"));
+    e2->setAccessibleName(name(vertikal ? "LFNhohe2" : "LFNbreite2"));
 }
 
 // Preparing ------------------------------------------------------------------------------------

@@ -215,6 +215,8 @@ void TFRtauwasserCalculator::AnzeigeUebernehmen() {
     } else {
         Itauwasser->setPixmap(bild);
     }
+    // The picture says what the result line says; a listener hears it by that name.
+    Itauwasser->setAccessibleName(anzeige.Ltauwasser);
 }
 
 } // namespace vitrano
