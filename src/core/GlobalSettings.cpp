@@ -67,7 +67,7 @@ void InitialiseStartupSettings(TGlobalSettings& settings) {
 }
 
 QString UpdateFolderFor(const TGlobalSettings& settings) {
-    return settings.ProgramFolder + QStringLiteral("update/");
+    return settings.UserDataFolder + QStringLiteral("update/");
 }
 
 } // namespace vitrano

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Edition.h"
+#include "core/UserFolders.h"
 #include "core/WebAddresses.h"
 
 #include <QString>
@@ -28,6 +29,9 @@ struct TGlobalSettings {
     QString LanguageFolder = QStringLiteral("de/");
     QString PictureFolder = ProgramFolder + QStringLiteral("jpg/");
     QString TemplateFolder = ProgramFolder + QStringLiteral("vorlagen/");
+    // The user's folders for what the program writes (see core/UserFolders.h).
+    QString UserConfigFolder = DefaultUserConfigFolder();
+    QString UserDataFolder = DefaultUserDataFolder();
     // Download folder of the program update; empty until it has been created.
     QString UpdateFolder;
     // Base address of the data-file update; empty until the main window first shows.
@@ -64,7 +68,7 @@ void ResetGlobalSettings();
 // and the picture and template folders follow the current ProgramFolder.
 void InitialiseStartupSettings(TGlobalSettings& settings);
 
-// ProgramFolder + "update/".
+// Where program updates are downloaded: UserDataFolder + "update/".
 QString UpdateFolderFor(const TGlobalSettings& settings);
 
 } // namespace vitrano

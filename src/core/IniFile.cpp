@@ -81,4 +81,28 @@ QStringList TIniFile::ReadSection(const QString& section) const {
     return found == nullptr ? QStringList() : found->Keys;
 }
 
+TIniFile::TSection& TIniFile::SectionNamed(const QString& section) {
+    const QString name = Folded(section);
+    const auto found = FSectionIndex.constFind(name);
+    if (found != FSectionIndex.cend()) {
+        return FSections[found.value()];
+    }
+    FSectionIndex.insert(name, FSections.size());
+    return FSections.emplace_back();
+}
+
+void TIniFile::Overlay(const TIniFile& other) {
+    for (auto name = other.FSectionIndex.cbegin(); name != other.FSectionIndex.cend(); ++name) {
+        const TSection& source = other.FSections[name.value()];
+        TSection& target = SectionNamed(name.key());
+        for (const QString& key : source.Keys) {
+            const QString folded = Folded(key);
+            if (!target.Values.contains(folded)) {
+                target.Keys.append(key);
+            }
+            target.Values.insert(folded, source.Values.value(folded));
+        }
+    }
+}
+
 } // namespace vitrano

@@ -21,6 +21,10 @@ public:
     // The keys of the section in file order.
     QStringList ReadSection(const QString& section) const;
 
+    // Lays the other file over this one: its values replace these, and its sections and keys that
+    // this file lacks are added after this file's.
+    void Overlay(const TIniFile& other);
+
 private:
     struct TSection {
         QStringList Keys;               // as written
@@ -28,6 +32,7 @@ private:
     };
 
     const TSection* FindSection(const QString& section) const;
+    TSection& SectionNamed(const QString& section);
     void ParseLine(const QString& line, TSection*& current);
 
     std::vector<TSection> FSections;

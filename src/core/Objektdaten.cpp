@@ -2,16 +2,15 @@
 
 #include "core/GlobalSettings.h"
 #include "core/IniFile.h"
+#include "core/UserFolders.h"
 
 namespace vitrano {
 
 void TObjektdaten::ObjektdatenAusIniVorbelegen(TObjektdaten& objektdaten) {
-    ObjektdatenAusIniVorbelegen(objektdaten, GlobalSettings().ProgramFolder);
+    ObjektdatenAusIniVorbelegen(objektdaten, LoadSettingsIni(QStringLiteral("Objektdaten.ini")));
 }
 
-void TObjektdaten::ObjektdatenAusIniVorbelegen(TObjektdaten& objektdaten,
-                                               const QString& programFolder) {
-    const TIniFile ini = TIniFile::Load(programFolder + QStringLiteral("Objektdaten.ini"));
+void TObjektdaten::ObjektdatenAusIniVorbelegen(TObjektdaten& objektdaten, const TIniFile& ini) {
     const auto read = [&ini](const char* key) {
         return ini.ReadString(QStringLiteral("Objektdaten"), QString::fromLatin1(key));
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IniFile.h"
 #include "core/Published.h"
 
 #include <QString>
@@ -25,12 +26,11 @@ public:
 
     bool operator==(const TObjektdaten&) const = default;
 
-    // Fills the nine strings from section "Objektdaten" of "Objektdaten.ini" in
-    // the given folder (by default the program folder). A missing file,
-    // section or key gives an empty string.
+    // Fills the nine strings from section "Objektdaten" of the settings file "Objektdaten.ini"
+    // (the user's copy over the program's), or of the given ini. A missing file, section or key
+    // gives an empty string.
     static void ObjektdatenAusIniVorbelegen(TObjektdaten& objektdaten);
-    static void ObjektdatenAusIniVorbelegen(TObjektdaten& objektdaten,
-                                            const QString& programFolder);
+    static void ObjektdatenAusIniVorbelegen(TObjektdaten& objektdaten, const TIniFile& ini);
 
     static constexpr auto Published() {
         using O = TObjektdaten;

@@ -9,8 +9,7 @@
 
 namespace vitrano {
 
-TFileResult ObjektdatenInIniSpeichern(const TObjektdaten& objektdaten,
-                                      const QString& programFolder) {
+TFileResult ObjektdatenInIniSpeichern(const TObjektdaten& objektdaten, const QString& folder) {
     // An ini line ends at a line break; a text pasted with one keeps its words on one line.
     const auto zeile = [](const char* key, QString wert) {
         wert.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -31,7 +30,7 @@ TFileResult ObjektdatenInIniSpeichern(const TObjektdaten& objektdaten,
         zeile("weiteres3", objektdaten.Weiteres3),
     };
     const QString text = zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    return WriteWholeFile(programFolder + QStringLiteral("Objektdaten.ini"),
+    return WriteWholeFile(folder + QStringLiteral("Objektdaten.ini"),
                           EncodeText(text, TTextEncoding::Utf16LeWithBom));
 }
 

@@ -1,11 +1,28 @@
 #include "files/CatalogueFile.h"
 
 #include "core/GlobalSettings.h"
+#include "core/UserFolders.h"
+
+#include <QFileInfo>
 
 namespace vitrano {
 
+namespace {
+
+const QString CatalogueName = QStringLiteral("windowsystemdata.xml");
+
+} // namespace
+
 QString CatalogueFileName() {
-    return GlobalSettings().ProgramFolder + QStringLiteral("windowsystemdata.xml");
+    return DataFileToRead(CatalogueName);
+}
+
+QString CatalogueSaveProposal(const QString& current) {
+    const QFileInfo programs(GlobalSettings().ProgramFolder + CatalogueName);
+    if (current.isEmpty() || QFileInfo(current) == programs) {
+        return DataFileToWrite(CatalogueName);
+    }
+    return current;
 }
 
 TFileResult LoadCatalogueFile(const QString& fileName, TWERSystem& satz,

@@ -1,6 +1,6 @@
 #pragma once
 
-// The window-system catalogue ("windowsystemdata.xml" in the program folder).
+// The window-system catalogue ("windowsystemdata.xml", the user's copy over the program's).
 // Written without a header line; the file name read or written is kept in
 // the catalogue.
 
@@ -10,7 +10,10 @@
 
 namespace vitrano {
 
-QString CatalogueFileName(); // in the program folder
+QString CatalogueFileName(); // the catalogue the program reads
+// Where "Save" proposes to write a catalogue read from `current`: the user's copy in place of the
+// program's own catalogue (which the user may not write), otherwise the file it came from.
+QString CatalogueSaveProposal(const QString& current);
 
 TFileResult LoadCatalogueFile(const QString& fileName, TWERSystem& satz,
                               TNumberFormat numberFormat = TNumberFormat::Current());

@@ -16,7 +16,7 @@ const QString Separator = QStringLiteral("||");
 } // namespace
 
 void Tlanguage::SpracheAusIniLaden() {
-    const TIniFile ini = TIniFile::Load(SprachIniPfad());
+    const TIniFile ini = SprachIniLesen();
     SpracheLaden(ini, AktiverSprachCode(ini));
 }
 

@@ -1,6 +1,7 @@
 #include "l10n/LanguageList.h"
 
 #include "core/GlobalSettings.h"
+#include "core/UserFolders.h"
 
 namespace vitrano {
 
@@ -11,8 +12,12 @@ const QString TxtExtension = QStringLiteral(".txt");
 
 } // namespace
 
+TIniFile SprachIniLesen() {
+    return LoadSettingsIni(QStringLiteral("sprache.ini"));
+}
+
 QString SprachIniPfad() {
-    return GlobalSettings().ProgramFolder + QStringLiteral("sprache.ini");
+    return SettingsFileToWrite(QStringLiteral("sprache.ini"));
 }
 
 std::vector<TSprachEintrag> SprachenLesen(const TIniFile& ini) {

@@ -17,7 +17,10 @@ struct TSprachEintrag {
     QString Name;
 };
 
-// ProgramFolder + "sprache.ini".
+// The language settings as the program reads them: "sprache.ini" of the program with the user's
+// copy laid over it.
+TIniFile SprachIniLesen();
+// Where the language choice is written: "sprache.ini" in the user's configuration folder.
 QString SprachIniPfad();
 
 // The entries of section "Language" whose value names a ".txt" file, in file order. Entries

@@ -11,11 +11,11 @@ namespace vitrano {
 void StartLocalisation() {
     Translator().SpracheAusIniLaden();
     FRStringResource().Uebersetzen(Translator());
-    LanguageFolderAusIni(TIniFile::Load(SprachIniPfad()));
+    LanguageFolderAusIni(SprachIniLesen());
 }
 
 bool StartLocalisation(int code) {
-    const TIniFile ini = TIniFile::Load(SprachIniPfad());
+    const TIniFile ini = SprachIniLesen();
     for (const TSprachEintrag& sprache : SprachenLesen(ini)) {
         if (sprache.Code == code) {
             Translator().SpracheLaden(ini, code);

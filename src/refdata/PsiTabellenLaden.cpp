@@ -21,6 +21,18 @@ QString MitSchraegstrich(QString ordner) {
     return ordner;
 }
 
+// The file in the first folder that holds it; in the last folder when none does.
+QString ErsterPfad(const QStringList& ordner, const QString& datei) {
+    QString pfad;
+    for (const QString& einOrdner : ordner) {
+        pfad = MitSchraegstrich(einOrdner) + datei;
+        if (QFileInfo::exists(pfad)) {
+            break;
+        }
+    }
+    return pfad;
+}
+
 // The "manuell" entry closes a list only when its table was read in full.
 void ListenMelden(const t_satzdaten& tabellen, TPsiListen& listen, TPsiTabelle tabelle,
                   bool vollstaendig) {
@@ -81,16 +93,17 @@ QString PsiTabellenDatei(TPsiTabelle tabelle, bool fassade) {
     return {};
 }
 
-QString PsiTabellenOrdner() {
-    return GlobalSettings().ProgramFolder + GlobalSettings().LanguageFolder;
+QStringList PsiTabellenOrdner() {
+    const TGlobalSettings& settings = GlobalSettings();
+    return {settings.UserDataFolder + settings.LanguageFolder,
+            settings.ProgramFolder + settings.LanguageFolder};
 }
 
 bool PsiTabellenLaden(t_satzdaten& tabellen, TPsiListen& listen, bool Fassade,
-                      const QString& ordner) {
-    const QString basis = MitSchraegstrich(ordner);
+                      const QStringList& ordner) {
     bool alleGelesen = true;
     for (TPsiTabelle tabelle : AllePsiTabellen) {
-        const QString pfad = basis + PsiTabellenDatei(tabelle, Fassade);
+        const QString pfad = ErsterPfad(ordner, PsiTabellenDatei(tabelle, Fassade));
         QByteArray inhalt;
         if (const TFileResult gelesen = ReadRegularFile(pfad, MaxPsiTabellenGroesse, inhalt);
             !gelesen.Ok()) {
@@ -122,8 +135,17 @@ bool PsiTabellenLaden(t_satzdaten& tabellen, TPsiListen& listen, bool Fassade,
     return alleGelesen;
 }
 
-bool PsiTabellenLaden(bool Fassade, const QString& ordner) {
+bool PsiTabellenLaden(t_satzdaten& tabellen, TPsiListen& listen, bool Fassade,
+                      const QString& ordner) {
+    return PsiTabellenLaden(tabellen, listen, Fassade, QStringList{ordner});
+}
+
+bool PsiTabellenLaden(bool Fassade, const QStringList& ordner) {
     return PsiTabellenLaden(Satzdaten(), PsiListen(), Fassade, ordner);
+}
+
+bool PsiTabellenLaden(bool Fassade, const QString& ordner) {
+    return PsiTabellenLaden(Fassade, QStringList{ordner});
 }
 
 } // namespace vitrano

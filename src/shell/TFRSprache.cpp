@@ -3,6 +3,7 @@
 #include "core/GlobalSettings.h"
 #include "core/IniFile.h"
 #include "core/IniWriter.h"
+#include "core/UserFolders.h"
 #include "l10n/FRStringResource.h"
 #include "l10n/Language.h"
 #include "l10n/LanguageList.h"
@@ -99,7 +100,7 @@ void TFRSprache::BuildWidgets() {
 }
 
 void TFRSprache::SprachenLaden() {
-    const TIniFile ini = TIniFile::Load(SprachIniPfad());
+    const TIniFile ini = SprachIniLesen();
     FSprachBox->clear();
     FSprachliste.clear();
     for (const TSprachEintrag& sprache : SprachenLesen(ini)) {
@@ -120,7 +121,8 @@ bool TFRSprache::SpracheSpeichern() {
     if (index < 0 || index >= static_cast<int>(FSprachliste.size())) {
         return false;
     }
-    return WriteIniString(SprachIniPfad(), LanguageSection, ActiveKey,
+    return CreateFolder(GlobalSettings().UserConfigFolder).Ok() &&
+           WriteIniString(SprachIniPfad(), LanguageSection, ActiveKey,
                           QString::number(FSprachliste[static_cast<std::size_t>(index)]));
 }
 
@@ -130,7 +132,9 @@ void TFRSprache::bOKClick() {
     if (FSprachBox->currentIndex() >= 0) {
         if (!SpracheSpeichern()) {
             TDialogSeam::ShowMessage(QStringLiteral("strSpracheNichtGespeichert"),
-                                     Msg("strSpracheNichtGespeichert"), TMessageKind::Error);
+                                     Msg("strSpracheNichtGespeichert") + QStringLiteral("\n\n") +
+                                         SprachIniPfad(),
+                                     TMessageKind::Error);
             return;
         }
         done(static_cast<int>(TModalResult::OK));

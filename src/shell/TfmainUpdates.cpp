@@ -2,6 +2,7 @@
 // update feed (the update panel) and the eleven reference tables (the data-update line).
 
 #include "core/GlobalSettings.h"
+#include "core/UserFolders.h"
 #include "core/WebAddresses.h"
 #include "core/WholeFile.h"
 #include "l10n/FRStringResource.h"
@@ -26,10 +27,11 @@ namespace vitrano {
 namespace {
 
 // The first table of the update that the program could not use instead of the installed one.
-std::optional<TTabellenMangel> UpdateMangel(const TTableUpdates& updates, const QString& folder) {
+std::optional<TTabellenMangel> UpdateMangel(const TTableUpdates& updates) {
     for (const TTableUpdate& update : updates) {
         QByteArray bisher; // none when there is no readable table to replace
-        ReadRegularFile(QDir(folder).filePath(update.FileName), TDatUpdate::MaxTableSize, bisher);
+        ReadRegularFile(DataFileToRead(GlobalSettings().LanguageFolder + update.FileName),
+                        TDatUpdate::MaxTableSize, bisher);
         if (auto mangel = TabellenMangel(update.FileName, update.Content, bisher)) {
             return mangel;
         }
@@ -95,9 +97,7 @@ void Tfmain::NetCheckThreadFinished(bool reachable) {
 
 void Tfmain::DatUpdateDownloadsEnded() {
     IgnoringErrors([&] {
-        const TGlobalSettings& settings = GlobalSettings();
-        const TTableVersions installed =
-            TDatUpdate::InstalledVersions(settings.ProgramFolder + settings.LanguageFolder);
+        const TTableVersions installed = TDatUpdate::InstalledVersions(PsiTabellenOrdner());
         if (datUpdate && datUpdate->CheckVersions(installed, FUpdates)) {
             FWidgets->pnlDatUpdate->show();
             FWidgets->sbDatUpdate->setEnabled(true);
@@ -130,10 +130,8 @@ void Tfmain::sbDatUpdateClick() {
         }
         QProgressBar* bar = FWidgets->pbDatUpdate;
         bar->setValue(bar->maximum());
-        const TGlobalSettings& settings = GlobalSettings();
-        const QString folder = settings.ProgramFolder + settings.LanguageFolder;
         // Every table is read as the program would read it before any is replaced.
-        if (const std::optional<TTabellenMangel> mangel = UpdateMangel(FUpdates, folder)) {
+        if (const std::optional<TTabellenMangel> mangel = UpdateMangel(FUpdates)) {
             ClearDataUpdate();
             const QString grund = mangel->Zeile > 0
                                       ? Msg(u"strTabelleZeileUngueltig").arg(mangel->Zeile)
@@ -144,7 +142,9 @@ void Tfmain::sbDatUpdateClick() {
                                      TMessageKind::Error);
             return;
         }
-        const TInstallResult installed = TDatUpdate::InstallUpdates(FUpdates, folder);
+        // The user's copies win over the program's from now on.
+        const TInstallResult installed =
+            TDatUpdate::InstallUpdates(FUpdates, DataFileToWrite(GlobalSettings().LanguageFolder));
         ClearDataUpdate();
         if (!installed.Ok) {
             // The tables are as they were before; the user learns why nothing changed.

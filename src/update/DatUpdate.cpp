@@ -2,10 +2,12 @@
 
 #include "core/TextDecoding.h"
 #include "core/TextLines.h"
+#include "core/UserFolders.h"
 #include "core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vitrano {
 
@@ -23,6 +25,17 @@ bool HasTableGroup(const QString& fileName) {
         }
     }
     return false;
+}
+
+// The file in the first folder that holds it; empty when none does.
+QString FirstHolding(const QStringList& folders, const QString& name) {
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo::exists(path)) {
+            return path;
+        }
+    }
+    return {};
 }
 
 struct TOldFile {
@@ -109,6 +122,10 @@ bool TDatUpdate::CheckVersions(const TTableVersions& installed, TTableUpdates& u
 
 TInstallResult TDatUpdate::InstallUpdates(const TTableUpdates& updates, const QString& folder) {
     TInstallResult result;
+    if (const TFileResult created = CreateFolder(folder); !created.Ok()) {
+        result.Error = QStringLiteral("%1: %2").arg(folder, created.Error);
+        return result;
+    }
     std::vector<TOldFile> replaced;
     for (const TTableUpdate& update : updates) {
         const QString path = QDir(folder).filePath(update.FileName);
@@ -129,9 +146,13 @@ TInstallResult TDatUpdate::InstallUpdates(const TTableUpdates& updates, const QS
 }
 
 TTableVersions TDatUpdate::InstalledVersions(const QString& folder) {
+    return InstalledVersions(QStringList{folder});
+}
+
+TTableVersions TDatUpdate::InstalledVersions(const QStringList& folders) {
     TTableVersions versions;
     for (const QString& name : TableFiles()) {
-        QFile file(QDir(folder).filePath(name));
+        QFile file(FirstHolding(folders, name));
         if (!file.open(QIODevice::ReadOnly)) {
             continue;
         }

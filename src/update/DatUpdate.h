@@ -50,12 +50,14 @@ public:
     // text, than the installed one. `updates` then holds all eleven files.
     bool CheckVersions(const TTableVersions& installed, TTableUpdates& updates) const;
 
-    // Writes the files into the folder. Each file is replaced whole; when one cannot be
-    // written, the files replaced before it get their old content back.
+    // Writes the files into the folder, which is created when missing. Each file is replaced whole;
+    // when one cannot be written, the files replaced before it get their old content back.
     static TInstallResult InstallUpdates(const TTableUpdates& updates, const QString& folder);
 
     // Line 2 of each installed table file in the folder; files that are missing are left out.
     static TTableVersions InstalledVersions(const QString& folder);
+    // The same over folders searched in order: each file from the first folder that holds it.
+    static TTableVersions InstalledVersions(const QStringList& folders);
 
 private:
     QStringList FUrls;

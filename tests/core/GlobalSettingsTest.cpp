@@ -84,7 +84,7 @@ TEST_F(GlobalSettingsTest, StartupFollowsAChangedProgramFolder) {
 
     EXPECT_EQ(settings.PictureFolder, QStringLiteral("/opt/vitrano/jpg/"));
     EXPECT_EQ(settings.TemplateFolder, QStringLiteral("/opt/vitrano/vorlagen/"));
-    EXPECT_EQ(UpdateFolderFor(settings), QStringLiteral("/opt/vitrano/update/"));
+    EXPECT_EQ(UpdateFolderFor(settings), settings.UserDataFolder + QStringLiteral("update/"));
     EXPECT_TRUE(settings.InAssistant);
     EXPECT_FALSE(settings.InsertingWindow);
 }

@@ -48,7 +48,8 @@ TEST(ObjektdatenAusIni, ReadsTheNineKeysInEveryEncoding) {
         QTemporaryDir folder;
         WriteFile(folder.filePath(QStringLiteral("Objektdaten.ini")), c.bytes);
         TObjektdaten daten;
-        TObjektdaten::ObjektdatenAusIniVorbelegen(daten, folder.path() + QLatin1Char('/'));
+        TObjektdaten::ObjektdatenAusIniVorbelegen(
+            daten, TIniFile::Load(folder.path() + QStringLiteral("/Objektdaten.ini")));
         EXPECT_EQ(daten.Firma, QStringLiteral("Glas & Fenster Köln"));
         EXPECT_EQ(daten.Nutzer, QStringLiteral("Jürgen"));
         EXPECT_EQ(daten.Objekt, QStringLiteral("Neubau Süd"));
@@ -74,27 +75,36 @@ TEST(ObjektdatenAusIni, MissingFileSectionOrKeyGivesEmptyStrings) {
         TObjektdaten daten;
         daten.Firma = QStringLiteral("vorher");
         daten.Weiteres3 = QStringLiteral("vorher");
-        TObjektdaten::ObjektdatenAusIniVorbelegen(daten, folder->path() + QLatin1Char('/'));
+        TObjektdaten::ObjektdatenAusIniVorbelegen(
+            daten, TIniFile::Load(folder->path() + QStringLiteral("/Objektdaten.ini")));
         EXPECT_TRUE(daten.Firma.isEmpty());
         EXPECT_TRUE(daten.Weiteres3.isEmpty());
     }
     TObjektdaten daten;
-    TObjektdaten::ObjektdatenAusIniVorbelegen(daten, partial.path() + QLatin1Char('/'));
+    TObjektdaten::ObjektdatenAusIniVorbelegen(
+        daten, TIniFile::Load(partial.path() + QStringLiteral("/Objektdaten.ini")));
     EXPECT_EQ(daten.Stockwerk, QStringLiteral("3. OG"));
 }
 
-TEST(ObjektdatenAusIni, ReadsFromTheProgramFolderByDefault) {
-    QTemporaryDir folder;
-    WriteFile(folder.filePath(QStringLiteral("Objektdaten.ini")),
-              QByteArrayLiteral("[Objektdaten]\nfa=Aus dem Programmordner\n"));
-    GlobalSettings().ProgramFolder = folder.path() + QLatin1Char('/');
+TEST(ObjektdatenAusIni, TheUsersValuesWinOverTheProgramsOnes) {
+    QTemporaryDir program;
+    QTemporaryDir user;
+    WriteFile(program.filePath(QStringLiteral("Objektdaten.ini")),
+              QByteArrayLiteral("[Objektdaten]\nfa=Aus dem Programmordner\nbv=Vorgabe\n"));
+    GlobalSettings().ProgramFolder = program.path() + QLatin1Char('/');
+    GlobalSettings().UserConfigFolder = user.path() + QLatin1Char('/');
     TObjektdaten daten;
     TObjektdaten::ObjektdatenAusIniVorbelegen(daten);
     EXPECT_EQ(daten.Firma, QStringLiteral("Aus dem Programmordner"));
 
+    WriteFile(user.filePath(QStringLiteral("Objektdaten.ini")),
+              QByteArrayLiteral("[Objektdaten]\nfa=Eigene Firma\n"));
+    TObjektdaten::ObjektdatenAusIniVorbelegen(daten);
+    EXPECT_EQ(daten.Firma, QStringLiteral("Eigene Firma"));
+    EXPECT_EQ(daten.Objekt, QStringLiteral("Vorgabe"));
+
     ResetGlobalSettings();
     EXPECT_EQ(GlobalSettings().ProgramFolder, ExecutableFolder());
-    EXPECT_TRUE(GlobalSettings().ProgramFolder.endsWith(QLatin1Char('/')));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+#include "../common/PrivateUserFolders.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    vitrano::test::UsePrivateUserFolders();
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

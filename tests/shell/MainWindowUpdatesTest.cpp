@@ -3,7 +3,10 @@
 // writes them and restarts the program.
 
 #include "ShellFixture.h"
+#include "common/FileBytes.h"
 #include "core/WebAddresses.h"
+#include "refdata/PsiTabellenLaden.h"
+#include "refdata/Satzdaten.h"
 #include "shell/TFRSprache.h"
 #include "shell/Tfmain.h"
 #include "ui/update/TProgramUpdatePanel.h"
@@ -73,9 +76,15 @@ protected:
         }
     }
 
+    // The program's own table, which updates never change.
     QByteArray Installed(const char* name) const {
-        QFile file(PathOf(QStringLiteral("de/") + QLatin1String(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return test::FileBytes(PathOf(QStringLiteral("de/") + QLatin1String(name)));
+    }
+    // The user's copy, where updates are installed; empty when there is none.
+    static QByteArray UsersCopy(const char* name) {
+        const QString path =
+            GlobalSettings().UserDataFolder + QStringLiteral("de/") + QLatin1String(name);
+        return QFile::exists(path) ? test::FileBytes(path) : QByteArray();
     }
 
     static bool WaitFor(const std::function<bool()>& condition) {
@@ -92,9 +101,17 @@ private:
     std::function<void()> FPreviousRestart;
 };
 
+QByteArray RenamedGlass(const QString& name, const char* version) {
+    return ShippedTable(name, version)
+        .replace("Isolierglas 4/16/4 Luft, unbeschichtet", "Aktualisiertes Isolierglas");
+}
+
+// The update goes to the user's folder, which the program's folder need not let the user write;
+// from then on its tables win over the program's.
 TEST_F(MainWindowUpdates, NewerTablesAreOfferedAndInstalledThenTheProgramRestarts) {
     InstallShippedTables();
-    PublishTables("2");
+    const QByteArray programs = Installed("5_Glas.txt");
+    PublishTables("2", RenamedGlass);
     Tfmain window;
     window.show();
     auto* panel = window.findChild<QWidget*>(QStringLiteral("pnlDatUpdate"));
@@ -107,7 +124,15 @@ TEST_F(MainWindowUpdates, NewerTablesAreOfferedAndInstalledThenTheProgramRestart
     QTest::mouseClick(install, Qt::LeftButton);
     EXPECT_EQ(Restarts, 1);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(Installed("5_Glas.txt"), ShippedTable(QStringLiteral("5_Glas.txt"), "2"));
+    EXPECT_EQ(UsersCopy("5_Glas.txt"), RenamedGlass(QStringLiteral("5_Glas.txt"), "2"));
+    EXPECT_EQ(UsersCopy("1_Rahmen.txt"), ShippedTable(QStringLiteral("1_Rahmen.txt"), "1"));
+    EXPECT_EQ(Installed("5_Glas.txt"), programs);
+    EXPECT_EQ(Satzdaten().Namen(TPsiTabelle::Glas).value(0),
+              QStringLiteral("Aktualisiertes Isolierglas Ug 2,7"));
+    ResetSatzdaten();
+    ASSERT_TRUE(PsiTabellenLaden(false));
+    EXPECT_EQ(Satzdaten().Namen(TPsiTabelle::Glas).value(0),
+              QStringLiteral("Aktualisiertes Isolierglas Ug 2,7"));
     ASSERT_EQ(Responder.Messages().size(), 1U);
     EXPECT_EQ(Responder.Messages().front().Text,
               QString::fromUtf8("Datenupdates sind verfügbar.\r\nMöchten Sie diese installieren?"));
@@ -150,6 +175,7 @@ TEST_F(MainWindowUpdates, FaultyTablesAreRefusedAndTheInstalledOnesStay) {
         EXPECT_EQ(Restarts, 0);
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(Installed("5_Glas.txt"), before);
+        EXPECT_TRUE(UsersCopy("5_Glas.txt").isEmpty());
         EXPECT_EQ(Installed("1_Rahmen.txt"), ShippedTable(QStringLiteral("1_Rahmen.txt"), "1"));
         ASSERT_EQ(Responder.Messages().size(), shown + 2);
         const TMessageRequest& refused = Responder.Messages().back();

@@ -59,7 +59,7 @@ TEST_F(SideDialogsShellTest, ObjectDataButtonEditsTheProjectAndTheDefaults) {
     });
     window.BObjektdatenClick();
     EXPECT_EQ(window.FDatei.Objektdaten.Objekt, QStringLiteral("Schule Nord"));
-    EXPECT_EQ(TIniFile::Load(PathOf(QStringLiteral("Objektdaten.ini")))
+    EXPECT_EQ(TIniFile::Load(GlobalSettings().UserConfigFolder + QStringLiteral("Objektdaten.ini"))
                   .ReadString(QStringLiteral("Objektdaten"), QStringLiteral("bv")),
               QStringLiteral("Schule Nord"));
     EXPECT_FALSE(window.ProjectSaved());

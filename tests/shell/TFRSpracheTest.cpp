@@ -1,9 +1,12 @@
 #include "shell/TFRSprache.h"
 
+#include "../common/FileBytes.h"
 #include "core/GlobalSettings.h"
 #include "core/IniFile.h"
 #include "core/TextDecoding.h"
 #include "l10n/Language.h"
+#include "l10n/LanguageList.h"
+#include "l10n/Localisation.h"
 #include "ui/common/ScriptedDialogResponder.h"
 #include "ui/common/TitlePanel.h"
 
@@ -38,6 +41,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(FFolder.isValid());
         GlobalSettings().ProgramFolder = FFolder.path() + u'/';
+        // Not there yet: saving creates it.
+        GlobalSettings().UserConfigFolder = FUser.filePath(QStringLiteral("config/vitrano/"));
         GlobalSettings().LanguageFolder = QStringLiteral("xx/");
         WriteIni(StandardIni);
         ASSERT_TRUE(QDir(FFolder.path()).mkdir(QStringLiteral("flags")));
@@ -52,10 +57,15 @@ protected:
 
     void TearDown() override {
         TFRSprache::RestartProgram() = FSavedRestart;
+        ResetLocalisation();
         ResetGlobalSettings();
     }
 
+    // The program's language settings, which the program only reads.
     QString IniPath() const { return FFolder.filePath(QStringLiteral("sprache.ini")); }
+    static QString UserIniPath() {
+        return GlobalSettings().UserConfigFolder + QStringLiteral("sprache.ini");
+    }
 
     void WriteIni(const QByteArray& bytes) const {
         QFile file(IniPath());
@@ -63,9 +73,9 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    QString Active() const {
-        return TIniFile::Load(IniPath()).ReadString(QStringLiteral("Language"),
-                                                    QStringLiteral("active"));
+    // The active language as the program reads it at its next start.
+    static QString Active() {
+        return SprachIniLesen().ReadString(QStringLiteral("Language"), QStringLiteral("active"));
     }
 
     static QStringList Names(const TFRSprache& dialog) {
@@ -83,6 +93,7 @@ protected:
     }
 
     QTemporaryDir FFolder;
+    QTemporaryDir FUser;
     TScriptedDialogResponder FResponder;
     TScopedDialogResponder FScope{FResponder};
     std::function<void()> FSavedRestart;
@@ -157,6 +168,7 @@ TEST_F(LanguageDialog, OkStoresTheChoiceAndOffersARestart) {
     for (const TRestartCase& c : cases) {
         SCOPED_TRACE(c.Description);
         WriteIni(StandardIni);
+        QFile::remove(UserIniPath());
         FRestarts = 0;
         TScriptedDialogResponder responder;
         TScopedDialogResponder scope(responder);
@@ -166,10 +178,17 @@ TEST_F(LanguageDialog, OkStoresTheChoiceAndOffersARestart) {
 
         Click(dialog, "bOK");
 
+        // The choice goes to the user's folder; the program's file stays as it was.
         EXPECT_EQ(Active(), QStringLiteral("44"));
-        const TIniFile ini = TIniFile::Load(IniPath());
+        EXPECT_EQ(test::FileBytes(IniPath()), StandardIni);
+        EXPECT_EQ(TIniFile::Load(UserIniPath()).ReadString("Language", "active"),
+                  QStringLiteral("44"));
+        const TIniFile ini = SprachIniLesen();
         EXPECT_EQ(ini.ReadString("Language", "33"), QStringLiteral("francais.txt"));
         EXPECT_EQ(ini.ReadString("Other", "active"), QStringLiteral("1"));
+        GlobalSettings().LanguageFolder = QStringLiteral("xx/");
+        StartLocalisation();
+        EXPECT_EQ(GlobalSettings().LanguageFolder, QStringLiteral("en/"));
         ASSERT_EQ(responder.Messages().size(), 1u);
         const TMessageRequest& question = responder.Messages().front();
         EXPECT_EQ(question.Identifier, QStringLiteral("strBitte_starten_Sie_das_Programm_neu"));
@@ -188,9 +207,8 @@ TEST_F(LanguageDialog, OkStoresTheChoiceAndOffersARestart) {
 TEST_F(LanguageDialog, FailedSaveIsReportedAndNothingElseHappens) {
     TFRSprache dialog;
     dialog.SprachBox()->setCurrentIndex(1);
-    // A folder where the file was can be neither read nor replaced, not even by root.
-    ASSERT_TRUE(QFile::remove(IniPath()));
-    ASSERT_TRUE(QDir(FFolder.path()).mkdir(QStringLiteral("sprache.ini")));
+    // A folder where the file goes can be neither read nor replaced, not even by root.
+    ASSERT_TRUE(QDir().mkpath(UserIniPath()));
     FResponder.QueueMessageAnswer(TModalResult::OK);
 
     Click(dialog, "bOK");
@@ -200,7 +218,9 @@ TEST_F(LanguageDialog, FailedSaveIsReportedAndNothingElseHappens) {
               QStringLiteral("strSpracheNichtGespeichert"));
     EXPECT_EQ(FResponder.Messages().front().Kind, TMessageKind::Error);
     EXPECT_EQ(FRestarts, 0);
+    EXPECT_TRUE(FResponder.Messages().front().Text.contains(UserIniPath()));
     EXPECT_NE(dialog.result(), static_cast<int>(TModalResult::OK));
+    EXPECT_EQ(test::FileBytes(IniPath()), StandardIni);
 }
 
 TEST_F(LanguageDialog, OkWithoutSelectionWritesNothingAndAsksNothing) {

@@ -1,5 +1,6 @@
 #include "update/DatUpdate.h"
 
+#include "common/FileBytes.h"
 #include "common/FullDisk.h"
 
 #include <QDir>
@@ -144,6 +145,37 @@ TEST_F(DatUpdateInstall, WritesEveryFileAndIsNotOfferedAgain) {
     again.AddStream(again.GetURL(6), Table(QStringLiteral("2027-02")));
     TTableUpdates updates;
     EXPECT_FALSE(again.CheckVersions(TDatUpdate::InstalledVersions(Folder()), updates));
+}
+
+// Updates go to the user's folder, made on first use; each table is then taken from the first
+// folder that holds it, the user's before the program's.
+TEST_F(DatUpdateInstall, IntoTheUsersFolderWhoseTablesWin) {
+    QTemporaryDir home;
+    const QString users = home.filePath(QStringLiteral("data/vitrano/de/"));
+    const QStringList folders{users, Folder()};
+    EXPECT_EQ(TDatUpdate::InstalledVersions(folders).value(QStringLiteral("5_Glas.txt")),
+              QStringLiteral("2026-01"));
+
+    const TInstallResult result = TDatUpdate::InstallUpdates(Updates, users);
+
+    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
+    EXPECT_EQ(test::FileBytes(users + QStringLiteral("5_Glas.txt")),
+              Table(QStringLiteral("2027-02")));
+    EXPECT_EQ(Read(QStringLiteral("5_Glas.txt")), Table(QStringLiteral("2026-01")));
+    EXPECT_EQ(TDatUpdate::InstalledVersions(folders).value(QStringLiteral("5_Glas.txt")),
+              QStringLiteral("2027-02"));
+    ASSERT_TRUE(QFile::remove(users + QStringLiteral("1_Rahmen.txt")));
+    Write(QStringLiteral("1_Rahmen.txt"), Table(QStringLiteral("2026-05")));
+    EXPECT_EQ(TDatUpdate::InstalledVersions(folders).value(QStringLiteral("1_Rahmen.txt")),
+              QStringLiteral("2026-05"));
+}
+
+TEST_F(DatUpdateInstall, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
+    Write(QStringLiteral("blocker"), "a file, not a folder");
+    const TInstallResult result = TDatUpdate::InstallUpdates(Updates, Folder() + "blocker/de/");
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("blocker/de/"))) << result.Error.toStdString();
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("Not a directory")));
 }
 
 TEST_F(DatUpdateInstall, AFailedWriteRestoresTheTablesAlreadyReplaced) {

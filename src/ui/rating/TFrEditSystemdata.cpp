@@ -2,6 +2,7 @@
 
 #include "core/DecimalRounding.h"
 #include "core/GlobalSettings.h"
+#include "core/UserFolders.h"
 #include "files/CatalogueFile.h"
 #include "files/NumberFormat.h"
 #include "l10n/FRStringResource.h"
@@ -13,6 +14,7 @@
 #include "ui/common/TitlePanel.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -517,9 +519,10 @@ void TFrEditSystemdata::bLoeschenClick() {
 
 bool TFrEditSystemdata::bSpeichernClick() {
     const auto dialog = CreateSaveDialog(this, Filter, QStringLiteral("xml"));
-    dialog->setDirectory(GlobalSettings().ProgramFolder);
-    const QString bisher = FWERSystem->FFileName;
-    dialog->selectFile(bisher.isEmpty() ? CatalogueFileName() : bisher);
+    const QString vorschlag = CatalogueSaveProposal(FWERSystem->FFileName);
+    CreateFolder(QFileInfo(vorschlag).path());
+    dialog->setDirectory(QFileInfo(vorschlag).path());
+    dialog->selectFile(vorschlag);
     const QString datei = RunFileDialog(*dialog);
     if (datei.isEmpty()) {
         return false;
@@ -541,7 +544,7 @@ void TFrEditSystemdata::bLadenClick() {
         return;
     }
     const auto dialog = CreateOpenDialog(this, Filter, QStringLiteral("xml"));
-    dialog->setDirectory(GlobalSettings().ProgramFolder);
+    dialog->setDirectory(QFileInfo(CatalogueFileName()).path());
     const QString datei = RunFileDialog(*dialog);
     if (!datei.isEmpty()) {
         auto katalog = std::make_unique<TWERSystem>();

@@ -3,10 +3,12 @@
 #include "core/GlobalSettings.h"
 #include "core/Objektdaten.h"
 #include "core/ObjektdatenIni.h"
+#include "core/UserFolders.h"
 #include "l10n/FRStringResource.h"
 #include "ui/common/Caption.h"
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
+#include "ui/common/TabOrder.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -58,7 +60,7 @@ TFrObjekt::TFrObjekt(QWidget* parent)
     auto* weitereLayout = new QVBoxLayout(weitere);
     int nummer = 1;
     for (QLineEdit* feld : {EWeiteres1, EWeiteres2, EWeiteres3}) {
-        feld->setAccessibleName(QStringLiteral("Weitere Angaben %1").arg(nummer++));
+        feld->setAccessibleName(QStringLiteral("Weiteres %1").arg(nummer++));
         weitereLayout->addWidget(feld);
     }
 
@@ -77,6 +79,7 @@ TFrObjekt::TFrObjekt(QWidget* parent)
     layout->addLayout(felder);
     layout->addWidget(weitere);
     layout->addLayout(knoepfe);
+    SetTabOrder({EPositionsnr, EWeiteres1, EWeiteres2, EWeiteres3, BOK, BAbbrechen});
     UebersetzeForm(this);
 }
 
@@ -107,8 +110,11 @@ void TFrObjekt::SetData() {
     neu.Weiteres1 = EWeiteres1->text();
     neu.Weiteres2 = EWeiteres2->text();
     neu.Weiteres3 = EWeiteres3->text();
-    const QString ordner = GlobalSettings().ProgramFolder;
-    const TFileResult ergebnis = ObjektdatenInIniSpeichern(neu, ordner);
+    const QString ordner = GlobalSettings().UserConfigFolder;
+    TFileResult ergebnis = CreateFolder(ordner);
+    if (ergebnis.Ok()) {
+        ergebnis = ObjektdatenInIniSpeichern(neu, ordner);
+    }
     if (!ergebnis.Ok()) {
         // The project keeps what was typed; only the defaults of new projects stay as they were.
         TDialogSeam::ShowMessage(QStringLiteral("strObjektdatenNichtGespeichert"),

@@ -52,8 +52,8 @@ protected:
     }
     void TearDown() override { GlobalSettings() = FVorher; }
 
-    static QByteArray ReadFile() {
-        QFile datei(CatalogueFileName());
+    static QByteArray ReadFile(const QString& pfad = CatalogueFileName()) {
+        QFile datei(pfad);
         return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     }
 
@@ -283,6 +283,31 @@ TEST_F(SystemdataTest, ClosingWithChangesAsks) {
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(ReadFile(), FDatei);
     EXPECT_TRUE(FResponder.Unexpected().empty());
+}
+
+// The program's catalogue may lie where the user cannot write: saving proposes the user's own
+// copy, which the program reads from then on.
+TEST_F(SystemdataTest, SavingTheProgramsCatalogueProposesTheUsersCopy) {
+    const QString programs = CatalogueFileName();
+    TFrEditSystemdata editor;
+    Oeffne(editor);
+    Waehle(editor, "A1");
+    TippeInZelle(editor, 0, 1, D("1.25"));
+    QString proposed;
+    FResponder.QueueModalAnswer(TModalResult::OK, [&proposed](QDialog& dialog) {
+        proposed = dynamic_cast<QFileDialog&>(dialog).selectedFiles().value(0);
+    });
+    Klick(editor, "bSpeichern");
+
+    const QString users = GlobalSettings().UserDataFolder + QStringLiteral("windowsystemdata.xml");
+    EXPECT_EQ(proposed, users);
+    EXPECT_TRUE(FResponder.Messages().empty());
+    EXPECT_FALSE(editor.Geaendert());
+    EXPECT_EQ(ReadFile(programs), FDatei);
+    EXPECT_EQ(CatalogueFileName(), users);
+    TWERSystem gelesen;
+    ASSERT_TRUE(LoadCatalogueFile(CatalogueFileName(), gelesen).Ok());
+    EXPECT_DOUBLE_EQ(gelesen.Manufacturers.GetItem(0).Systems.GetItem(0).FixedJamb.UfValue, 1.25);
 }
 
 TEST_F(SystemdataTest, YesOnClosingSavesTheChanges) {

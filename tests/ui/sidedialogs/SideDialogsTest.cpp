@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -167,7 +168,9 @@ TEST_F(SideDialogsTest, OverviewListsEveryFieldAndEndsWithTheAverage) {
 }
 
 TEST_F(SideDialogsTest, ObjectDataGoIntoTheRecordAndAsUtf16DefaultsIntoTheIniFile) {
-    const QString ini = GlobalSettings().ProgramFolder + QStringLiteral("Objektdaten.ini");
+    // The defaults are the user's: they go to the user's configuration folder.
+    const QString ini = GlobalSettings().UserConfigFolder + QStringLiteral("Objektdaten.ini");
+    ASSERT_TRUE(QDir().mkpath(GlobalSettings().UserConfigFolder));
     {
         QFile alt(ini);
         ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
@@ -201,12 +204,17 @@ TEST_F(SideDialogsTest, ObjectDataGoIntoTheRecordAndAsUtf16DefaultsIntoTheIniFil
     EXPECT_TRUE(datei.readAll().startsWith(QByteArray("\xFF\xFE[\0O\0", 6)));
     EXPECT_FALSE(TIniFile::Load(ini).SectionExists(QStringLiteral("Andere")));
     TObjektdaten gelesen;
-    TObjektdaten::ObjektdatenAusIniVorbelegen(gelesen, GlobalSettings().ProgramFolder);
+    TObjektdaten::ObjektdatenAusIniVorbelegen(gelesen);
     EXPECT_EQ(gelesen, daten);
+    EXPECT_FALSE(QFile::exists(GlobalSettings().ProgramFolder + QStringLiteral("Objektdaten.ini")));
 }
 
 TEST_F(SideDialogsTest, AFailedIniWriteIsReportedAndTheProjectKeepsTheTypedData) {
-    GlobalSettings().ProgramFolder = FOrdner.path() + QStringLiteral("/fehlt/");
+    // The user's folder cannot be made: a file stands where one of its parents should be.
+    QFile datei(FOrdner.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    GlobalSettings().UserConfigFolder = datei.fileName() + QStringLiteral("/vitrano/");
     TObjektdaten daten;
     TFrObjekt objekt;
     objekt.SetObjektdaten(&daten);
@@ -217,7 +225,9 @@ TEST_F(SideDialogsTest, AFailedIniWriteIsReportedAndTheProjectKeepsTheTypedData)
     ASSERT_EQ(Responder.Messages().size(), 1U);
     EXPECT_EQ(Responder.Messages().front().Identifier,
               QStringLiteral("strObjektdatenNichtGespeichert"));
-    EXPECT_TRUE(Responder.Messages().front().Text.contains(QStringLiteral("Objektdaten.ini")));
+    EXPECT_TRUE(Responder.Messages().front().Text.contains(GlobalSettings().UserConfigFolder +
+                                                           QStringLiteral("Objektdaten.ini")));
+    EXPECT_TRUE(Responder.Messages().front().Text.contains(QStringLiteral("Not a directory")));
     EXPECT_EQ(daten.Firma, QStringLiteral("Neu"));
     EXPECT_FALSE(QFile::exists(GlobalSettings().ProgramFolder + QStringLiteral("Objektdaten.ini")));
 }
@@ -233,6 +243,8 @@ TEST_F(SideDialogsTest, CancellingObjectDataChangesNothing) {
     EXPECT_EQ(objekt.result(), static_cast<int>(TModalResult::Abort));
     EXPECT_EQ(daten.Firma, QStringLiteral("Alt"));
     EXPECT_FALSE(QFile::exists(GlobalSettings().ProgramFolder + QStringLiteral("Objektdaten.ini")));
+    EXPECT_FALSE(
+        QFile::exists(GlobalSettings().UserConfigFolder + QStringLiteral("Objektdaten.ini")));
 }
 
 TEST_F(SideDialogsTest, PrintOptionsShowTheRecordsSystemsAndWriteThemBackOnOk) {
