@@ -339,6 +339,11 @@ constexpr TCatalogueEntry AddedEntries[] = {
     TCatalogueEntry{u"strTabelleLeer", u"Die Tabelle enthält keine Zeilen."},
     TCatalogueEntry{u"strTabelleZeileUngueltig", u"Zeile %1 ist keine gültige Tabellenzeile."},
     TCatalogueEntry{u"strUpdateNichtEntpackt", u"Das Update konnte nicht entpackt werden."},
+    TCatalogueEntry{u"strEditorFeld", u"Element %1, %2"},
+    TCatalogueEntry{u"strEditorFeldMarkiert", u"markiert"},
+    TCatalogueEntry{u"strEditorRasterTasten",
+                    u"Die Pfeiltasten wählen ein Feld, die Leertaste markiert es, Strg+Leertaste "
+                    u"markiert es dazu, die Eingabetaste öffnet es."},
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "ui/common/ScriptedDialogResponder.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QStringList>
 #include <QTest>
@@ -19,6 +21,14 @@ W* Part(QWidget& dialog, const char* name) {
     auto* widget = dialog.findChild<W*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
+}
+
+// A tool-bar button's command runs once the click has returned (so that a screen reader's press
+// is answered before a dialog opens): triggered, then run.
+inline void Trigger(QAction* action) {
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    QCoreApplication::processEvents();
 }
 
 // Active, so that leaving a field finishes its entry as it does for a user.

@@ -161,7 +161,8 @@ protected:
         }
 
         const TGlobalSettings& settings = GlobalSettings();
-        QStringList asIs{settings.ProgramTitle + " " + settings.ProgramVersion.left(3),
+        QStringList asIs{settings.ProgramTitle,
+                         settings.ProgramTitle + " " + settings.ProgramVersion.left(3),
                          settings.ProgramTitle + " ©",
                          "Version: " + settings.ProgramVersion,
                          ContactData().Phone,

@@ -230,13 +230,13 @@ TEST_F(WindowAssistantRun, EndsInTheEditorWhoseChangesAndUndoAreTheProjects) {
             Press(hint, "Bweiter");
         });
         Responder.QueueModalAnswer(TModalResult::Cancel);
-        editor.ToolAction(TEditorCommand::MarkierteFuellungen)->trigger();
+        test::Trigger(editor.ToolAction(TEditorCommand::MarkierteFuellungen));
         uwNachGlas = window.FDatei.ErgebnisUwertGesamt;
         EXPECT_FALSE(window.FDatei.GetElement(1, 1)->Fuellung.Bezeichnung.endsWith(u"(man)"));
         EXPECT_GT(std::abs(uwNachGlas - uwVorher), 0.01);
         editor.MenuAction(TEditorCommand::Rueckgaengig)->trigger();
         EXPECT_DOUBLE_EQ(window.FDatei.ErgebnisUwertGesamt, uwVorher);
-        editor.ToolAction(TEditorCommand::Zurueck)->trigger();
+        test::Trigger(editor.ToolAction(TEditorCommand::Zurueck));
     });
     window.BeinzelClick();
 

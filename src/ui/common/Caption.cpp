@@ -1,5 +1,7 @@
 #include "ui/common/Caption.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 
 namespace vitrano {
@@ -10,6 +12,13 @@ QLabel* CaptionFor(QWidget* field, const QString& text, const QString& objectNam
         label->setObjectName(objectName);
     }
     label->setBuddy(field);
+    // A button or a list box is named by its own text, not by the caption beside it: the
+    // caption is given to it as its name.
+    const auto* combo = qobject_cast<QComboBox*>(field);
+    if (qobject_cast<QAbstractButton*>(field) != nullptr ||
+        (combo != nullptr && !combo->isEditable())) {
+        field->setAccessibleName(QString(text).remove(u'&'));
+    }
     return label;
 }
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -51,6 +52,17 @@ public:
         return text.isEmpty() ? text : FTranslator.Uebersetze(text);
     }
 
+    // A heading begins with a capital as its German original does, also where the catalogue
+    // shares its entry with a word used inside sentences ("oben" - "top").
+    QString TranslatedHeading(const QString& text) {
+        QString heading = Translated(text);
+        if (!text.isEmpty() && text.front().isUpper() && !heading.isEmpty() &&
+            heading.front().isLower()) {
+            heading.front() = heading.front().toUpper();
+        }
+        return heading;
+    }
+
 private:
     void TranslateComponent(QObject* component) {
         if (auto* action = qobject_cast<QAction*>(component)) {
@@ -60,6 +72,15 @@ private:
         auto* widget = qobject_cast<QWidget*>(component);
         if (widget == nullptr) {
             return;
+        }
+        // What a screen reader says goes with what the screen shows. A tab bar's scroll buttons
+        // are named by Qt's own translations.
+        const bool qtsOwn = qobject_cast<QTabBar*>(widget->parentWidget()) != nullptr;
+        if (!qtsOwn && !widget->accessibleName().isEmpty()) {
+            widget->setAccessibleName(Translated(widget->accessibleName()));
+        }
+        if (!qtsOwn && !widget->accessibleDescription().isEmpty()) {
+            widget->setAccessibleDescription(Translated(widget->accessibleDescription()));
         }
         if (!TranslateCaption(widget)) {
             return;
@@ -74,7 +95,7 @@ private:
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             button->setText(Translated(button->text()));
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-            group->setTitle(Translated(group->title()));
+            group->setTitle(TranslatedHeading(group->title()));
         } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
             menu->setTitle(Translated(menu->title()));
         } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
@@ -87,7 +108,7 @@ private:
             TranslateItems(combo);
         } else if (HasTitleProperty(widget)) {
             widget->setProperty(TitleProperty,
-                                Translated(widget->property(TitleProperty).toString()));
+                                TranslatedHeading(widget->property(TitleProperty).toString()));
         } else if (!IsContainer(widget)) {
             return false;
         }

@@ -1,5 +1,6 @@
 #include "ui/common/TitlePanel.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,8 +69,24 @@ private:
     bool FPressed = false;
 };
 
+namespace {
+
+// Screen readers meet the panel as a group, as they meet a group box, and announce its title on
+// entering it.
+QAccessibleInterface* GroupAccessible(const QString&, QObject* object) {
+    auto* panel = qobject_cast<TTitlePanel*>(object);
+    return panel != nullptr ? new QAccessibleWidget(panel, QAccessible::Grouping) : nullptr;
+}
+
+} // namespace
+
 TTitlePanel::TTitlePanel(QWidget* parent)
     : QFrame(parent) {
+    static const bool groupRole = [] {
+        QAccessible::installFactory(&GroupAccessible);
+        return true;
+    }();
+    Q_UNUSED(groupRole);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     FHeader = new THeader(this, [this] { Q_EMIT TitleClick(); });
     SetTitle(QStringLiteral("Title"));

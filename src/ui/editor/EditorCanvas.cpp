@@ -1,13 +1,19 @@
 #include "ui/editor/EditorCanvas.h"
 
+#include "core/DecimalRounding.h"
 #include "core/FassadenSatz.h"
+#include "l10n/FRStringResource.h"
+#include "ui/editor/EditorCanvasAccessible.h"
 
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -28,8 +34,14 @@ int Gezoomt(double pixel, double zoom) {
 
 TEditorCanvas::TEditorCanvas(QWidget* parent)
     : QAbstractScrollArea(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&TEditorCanvasAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("jvsgCanvas"));
     setAccessibleName(QStringLiteral("Elemente"));
+    setAccessibleDescription(Msg(u"strEditorRasterTasten"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
@@ -98,8 +110,107 @@ void TEditorCanvas::FitToWindow() {
 }
 
 void TEditorCanvas::SetAktuelleZelle(int zeile, int spalte) {
+    if (zeile == FAktuelleZeile && spalte == FAktuelleSpalte) {
+        return;
+    }
     FAktuelleZeile = zeile;
     FAktuelleSpalte = spalte;
+    viewport()->update();
+    AktuellesFeldMelden(QAccessible::Focus);
+}
+
+int TEditorCanvas::AktuellerZellenIndex() const {
+    if (FAktuelleZeile < 0 || FAktuelleSpalte < 0 || FAktuelleZeile >= FZeilen ||
+        FAktuelleSpalte >= FSpalten) {
+        return -1;
+    }
+    return FAktuelleZeile * FSpalten + FAktuelleSpalte;
+}
+
+QString TEditorCanvas::FeldAnsage(int zeile, int spalte) const {
+    const TElement* element =
+        FDatensatz != nullptr ? FDatensatz->GetElement(zeile + 1, spalte + 1) : nullptr;
+    if (element == nullptr) {
+        return {};
+    }
+    const QChar trenner = QLocale().decimalPoint().at(0);
+    const auto zahl = [trenner](double wert) {
+        QString text = FormatFixed(wert, 3, trenner);
+        while (text.endsWith(u'0')) {
+            text.chop(1);
+        }
+        if (text.endsWith(trenner)) {
+            text.chop(1);
+        }
+        return text;
+    };
+    QStringList teile{Msg(u"strEditorFeld").arg(element->FZeile + 1).arg(element->FSpalte + 1)};
+    if (element->Checked) {
+        teile << Msg(u"strEditorFeldMarkiert");
+    }
+    teile << QStringLiteral("Ug ") + zahl(element->Fuellung.UWert)
+          << QStringLiteral("U ") + zahl(element->Uwert);
+    return teile.join(QStringLiteral(", "));
+}
+
+bool TEditorCanvas::FeldMarkiert(int zeile, int spalte) const {
+    const TElement* element =
+        FDatensatz != nullptr ? FDatensatz->GetElement(zeile + 1, spalte + 1) : nullptr;
+    return element != nullptr && element->Checked;
+}
+
+QRect TEditorCanvas::ZellenRechteck(int zeile, int spalte) const {
+    return QRect(QPoint(spalte * FZelle.width(), zeile * FZelle.height()) - Versatz(), FZelle);
+}
+
+int TEditorCanvas::ZellenIndexBei(QPoint viewportPunkt) const {
+    if (FZelle.isEmpty()) {
+        return -1;
+    }
+    const QPoint punkt = viewportPunkt + Versatz();
+    if (punkt.x() < 0 || punkt.y() < 0) {
+        return -1;
+    }
+    const int zeile = punkt.y() / FZelle.height();
+    const int spalte = punkt.x() / FZelle.width();
+    return zeile < FZeilen && spalte < FSpalten ? zeile * FSpalten + spalte : -1;
+}
+
+TElement* TEditorCanvas::AktuellesElement() const {
+    const int index = AktuellerZellenIndex();
+    return index < 0 ? nullptr : FDatensatz->GetElement(FAktuelleZeile + 1, FAktuelleSpalte + 1);
+}
+
+// Scrolls so that the current cell is in view.
+void TEditorCanvas::AktuellesFeldZeigen() {
+    if (AktuellerZellenIndex() < 0) {
+        return;
+    }
+    const QRect zelle = ZellenRechteck(FAktuelleZeile, FAktuelleSpalte).translated(Versatz());
+    const QSize sicht = viewport()->size();
+    const auto nachziehen = [](QScrollBar* leiste, int anfang, int laenge, int sichtbar) {
+        if (anfang < leiste->value()) {
+            leiste->setValue(anfang);
+        } else if (anfang + laenge > leiste->value() + sichtbar) {
+            leiste->setValue(anfang + laenge - sichtbar);
+        }
+    };
+    nachziehen(horizontalScrollBar(), zelle.left(), zelle.width(), sicht.width());
+    nachziehen(verticalScrollBar(), zelle.top(), zelle.height(), sicht.height());
+}
+
+void TEditorCanvas::AktuellesFeldMelden(QAccessible::Event art) {
+    const int index = AktuellerZellenIndex();
+    if (index < 0 || !hasFocus()) {
+        return;
+    }
+    QAccessibleEvent event(this, art);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TEditorCanvas::AktuellesFeldGeaendert() {
+    AktuellesFeldMelden(QAccessible::NameChanged);
 }
 
 void TEditorCanvas::ScrollbarsAnpassen() {
@@ -183,6 +294,15 @@ void TEditorCanvas::paintEvent(QPaintEvent*) {
     const QPoint versatz = Versatz();
     painter.translate(-versatz);
     Zeichnen(painter, QRect(versatz, viewport()->size()));
+    if (hasFocus() && AktuellerZellenIndex() >= 0) {
+        // The keyboard's place, drawn as the style draws a focused item's frame.
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = ZellenRechteck(FAktuelleZeile, FAktuelleSpalte).translated(versatz);
+        option.rect.adjust(1, 1, -1, -1);
+        option.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 QImage TEditorCanvas::Rendern() {
@@ -223,36 +343,65 @@ void TEditorCanvas::keyPressEvent(QKeyEvent* event) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    const int zeile = std::max(FAktuelleZeile, 0);
-    const int spalte = std::max(FAktuelleSpalte, 0);
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (TElement* element = FDatensatz->GetElement(zeile + 1, spalte + 1)) {
+    if (AktuellerZellenIndex() < 0) {
+        SetAktuelleZelle(0, 0);
+    }
+    const int zeile = FAktuelleZeile;
+    const int spalte = FAktuelleSpalte;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (TElement* element = AktuellesElement()) {
             Q_EMIT elementDoubleClicked(element);
         }
         return;
-    }
-    int ziel[2] = {zeile, spalte};
-    switch (event->key()) {
+    case Qt::Key_Space:
+        if (TElement* element = AktuellesElement()) {
+            const bool dazu = event->modifiers().testFlag(Qt::ControlModifier);
+            Q_EMIT elementClicked(element, dazu ? Qt::ShiftModifier : Qt::NoModifier);
+            AktuellesFeldGeaendert();
+        }
+        return;
     case Qt::Key_Up:
-        ziel[0] = std::max(zeile - 1, 0);
+        SetAktuelleZelle(std::max(zeile - 1, 0), spalte);
         break;
     case Qt::Key_Down:
-        ziel[0] = std::min(zeile + 1, FZeilen - 1);
+        SetAktuelleZelle(std::min(zeile + 1, FZeilen - 1), spalte);
         break;
     case Qt::Key_Left:
-        ziel[1] = std::max(spalte - 1, 0);
+        SetAktuelleZelle(zeile, std::max(spalte - 1, 0));
         break;
     case Qt::Key_Right:
-        ziel[1] = std::min(spalte + 1, FSpalten - 1);
+        SetAktuelleZelle(zeile, std::min(spalte + 1, FSpalten - 1));
         break;
     default:
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    if (TElement* element = FDatensatz->GetElement(ziel[0] + 1, ziel[1] + 1)) {
-        Q_EMIT elementClicked(element, event->modifiers() & Qt::ShiftModifier);
-        SetAktuelleZelle(ziel[0], ziel[1]);
+    AktuellesFeldZeigen();
+    if (event->modifiers().testFlag(Qt::ShiftModifier)) {
+        if (TElement* element = AktuellesElement()) {
+            Q_EMIT elementClicked(element, Qt::ShiftModifier);
+            AktuellesFeldGeaendert();
+        }
     }
+}
+
+// The grid's first field becomes current when the grid is entered without one, so that the
+// screen reader has a field to say and Space has a field to mark.
+void TEditorCanvas::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    if (AktuellerZellenIndex() < 0 && FZeilen > 0 && FSpalten > 0) {
+        SetAktuelleZelle(0, 0);
+    } else {
+        AktuellesFeldMelden(QAccessible::Focus);
+    }
+    viewport()->update();
+}
+
+void TEditorCanvas::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TEditorCanvas::contextMenuEvent(QContextMenuEvent* event) {

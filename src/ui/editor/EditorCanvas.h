@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QPoint>
 #include <QSize>
 
@@ -39,10 +40,22 @@ public:
     int Zeilen() const { return FZeilen; }
     int Spalten() const { return FSpalten; }
     QSize ZellenGroesse() const { return FZelle; }
-    // 0-based current cell; (-1, -1) when none.
+    // 0-based current cell; (-1, -1) when none. The current cell of the focused grid is framed
+    // and announced to screen readers.
     int AktuelleZeile() const { return FAktuelleZeile; }
     int AktuelleSpalte() const { return FAktuelleSpalte; }
     void SetAktuelleZelle(int zeile, int spalte);
+    // The current cell counted row by row; -1 when there is none.
+    int AktuellerZellenIndex() const;
+
+    // What a screen reader says of a cell: "Element 2, 3, markiert, Ug 1,1, U 1,32".
+    QString FeldAnsage(int zeile, int spalte) const;
+    bool FeldMarkiert(int zeile, int spalte) const;
+    // A cell's rectangle in viewport coordinates, and the cell (row by row) under a point.
+    QRect ZellenRechteck(int zeile, int spalte) const;
+    int ZellenIndexBei(QPoint viewportPunkt) const;
+    // Tells screen readers that the current cell's name or state changed (after marking).
+    void AktuellesFeldGeaendert();
 
     // The element under a point of the viewport, or none.
     TElement* ElementBei(QPoint viewportPunkt) const;
@@ -61,9 +74,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // The arrow keys move to the neighbouring field and choose it as a click does (Shift
-    // included); Enter opens it as a double-click does.
+    // The arrow keys move the current field (with Shift they also mark as a Shift-click does);
+    // Space marks it as a click does, Ctrl+Space as a Shift-click; Enter opens it as a
+    // double-click does.
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -71,6 +87,9 @@ private:
     void Zeichnen(QPainter& painter, const QRect& sichtbar);
     void ScrollbarsAnpassen();
     QPoint Versatz() const;
+    TElement* AktuellesElement() const;
+    void AktuellesFeldZeigen();
+    void AktuellesFeldMelden(QAccessible::Event art);
 
     TFassadenSatz* FDatensatz = nullptr;
     int FZoomProzent = 100;

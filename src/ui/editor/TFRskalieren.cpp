@@ -107,6 +107,8 @@ QPushButton* TFRskalieren::Knopf(const char* name, const QString& text, const QS
     knopf->setObjectName(QString::fromLatin1(name));
     knopf->setToolTip(hinweis);
     knopf->setAutoDefault(false);
+    // A step of the field beside it, which the keyboard types directly: the Tab key passes by.
+    knopf->setFocusPolicy(Qt::NoFocus);
     knopf->setFixedWidth(knopf->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
     return knopf;
 }

@@ -219,7 +219,11 @@ void TfrmEditor::BuildToolBar(QToolBar* toolBar) {
         QAction* action = toolBar->addAction(icon, QString::fromUtf8(hinweis));
         action->setObjectName(QString::fromLatin1(name));
         action->setToolTip(QString::fromUtf8(hinweis));
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+        // Queued: a tool button pressed through the accessibility interface returns before a
+        // dialog of the command opens, as a push button's animated click does.
+        connect(
+            action, &QAction::triggered, this, [this, command] { RunCommand(command); },
+            Qt::QueuedConnection);
         FEntries[static_cast<std::size_t>(command)].Tool = action;
         return action;
     };

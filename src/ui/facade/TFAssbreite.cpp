@@ -8,6 +8,7 @@
 #include "ui/common/FormTranslation.h"
 #include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/TabOrder.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,6 +44,12 @@ TFAssbreite::TFAssbreite(QWidget* parent)
     setObjectName(QStringLiteral("FAssbreite"));
     setWindowTitle(QStringLiteral("Assistent Fassade"));
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildGroesse());
+    layout->addWidget(BuildMethode());
+    layout->addStretch();
+
+    // Made after the inputs, so that the Tab key and the first focus begin with the sizes.
     Bok = Benannt(new QPushButton(QStringLiteral("&OK"), this), "Bok");
     Babort = Benannt(new QPushButton(QStringLiteral("&Abbrechen"), this), "Babort");
     Bok->setDefault(true);
@@ -50,15 +57,11 @@ TFAssbreite::TFAssbreite(QWidget* parent)
     knoepfe->addStretch();
     knoepfe->addWidget(Bok);
     knoepfe->addWidget(Babort);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(BuildGroesse());
-    layout->addWidget(BuildMethode());
-    layout->addStretch();
     layout->addLayout(knoepfe);
 
     connect(Bok, &QPushButton::clicked, this, [this] { BokClick(); });
     connect(Babort, &QPushButton::clicked, this, [this] { BabortClick(); });
+    SetTabOrder({FNgesBreite, anzPfosten, FNgesHohe, anzRiegel});
     UebersetzeForm(this);
     // The first step of the facade assistant, the only place it is shown: it leads on.
     Bok->setText(Msg(u"Lnext"));

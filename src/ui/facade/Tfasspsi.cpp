@@ -12,6 +12,7 @@
 #include "ui/common/InputField.h"
 #include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/TabOrder.h"
 #include "ui/common/UserChoice.h"
 #include "ui/facade/TFRmeldungPSIpaneel.h"
 #include "ui/window/PsiDialogTeile.h"
@@ -188,12 +189,10 @@ void Tfasspsi::BuildWidgets() {
     oben->addLayout(rechts, 1);
     PsiDialogLayout(*this, oben, Binfo, Bzuruck, Bok, Babort);
 
-    setTabOrder(lboxAbstandR, cbxManuell);
-    setTabOrder(cbxManuell, FRand.txtAbstand);
-    setTabOrder(FRand.txtAbstand, FRand.psiAbstand);
-    setTabOrder(FRand.psiAbstand, FInnen.txtAbstand);
-    setTabOrder(FInnen.txtAbstand, FInnen.psiAbstand);
-    setTabOrder(FInnen.psiAbstand, Bok);
+    SetTabOrder({FRand.txtAbstand, FRand.psiAbstand, FRand.txtFullung, FRand.uwFullung,
+                 FRand.txtRahmen, FRand.uwRahmen, FInnen.txtAbstand, FInnen.psiAbstand,
+                 FInnen.txtFullung, FInnen.uwFullung, FInnen.txtRahmen, FInnen.uwRahmen,
+                 lboxAbstandR, cbxManuell, Binfo});
 }
 
 void Tfasspsi::ConnectWidgets() {

@@ -6,6 +6,7 @@
 #include "ui/common/DialogSeam.h"
 #include "ui/common/FormTranslation.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/TabOrder.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,6 +114,7 @@ TFRAirLeakage::TFRAirLeakage(QWidget* parent)
     knoepfe->addWidget(Bback);
     knoepfe->addWidget(Bok);
     knoepfe->addWidget(Bcancel);
+    SetTabOrder({Bback, Bok, Bcancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben, 1);

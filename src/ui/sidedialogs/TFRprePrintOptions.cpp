@@ -48,7 +48,7 @@ TFRprePrintOptions::TFRprePrintOptions(QWidget* parent)
     Memo1->viewport()->setAutoFillBackground(false);
     Memo1->setPlainText(Msg(u"LprePrint1") + u'\n' + Msg(u"LprePrint2") + u'\n' +
                         Msg(u"LprePrint3"));
-    Memo1->setAccessibleName(Memo1->toPlainText());
+    Memo1->setAccessibleName(QStringLiteral("Bauteilangaben"));
     Memo1->setFixedHeight(QFontMetrics(Memo1->font()).lineSpacing() * 4 + 8);
 
     auto* felder = new QFormLayout;

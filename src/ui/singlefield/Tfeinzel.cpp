@@ -10,6 +10,7 @@
 #include "ui/common/FormTranslation.h"
 #include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/TabOrder.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -72,6 +73,9 @@ Tfeinzel::Tfeinzel(TFassGlas& fassGlas, TFRfensterrahmen& fensterrahmen, TFRfens
     setObjectName(QStringLiteral("feinzel"));
     setWindowTitle(QStringLiteral("Einzel"));
     BuildWidgets();
+    // The sides, then the infill column beside them, then the buttons.
+    SetTabOrder(
+        {Seite(TSeite::Rechts).psi, Efuellung, SBfuellung, FNug, CBabstandhalter, OK, Babort});
     ConnectHandlers();
     UebersetzeForm(this);
     // The spacer list holds table names, not captions: filled after the translation. The

@@ -3,6 +3,7 @@
 #include "l10n/FRStringResource.h"
 #include "refdata/PsiListen.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/TabOrder.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ void PsiDialogLayout(QDialog& dialog, QLayout* oben, QPushButton* info, QPushBut
     layout->addLayout(oben, 1);
     layout->addLayout(knoepfe);
     dialog.setSizeGripEnabled(true);
+    SetTabOrder({info, zurueck, ok, abbrechen});
 }
 
 void PsiAssistentenSchritt(QPushButton* ok, QPushButton* zurueck, bool schritt) {

@@ -11,6 +11,7 @@
 #include "ui/common/InputField.h"
 #include "ui/common/Named.h"
 #include "ui/common/NumericEdit.h"
+#include "ui/common/TabOrder.h"
 #include "ui/common/UserChoice.h"
 #include "ui/window/PsiDialogTeile.h"
 #include "ui/window/TFRMeldungPSI.h"
@@ -140,8 +141,11 @@ void TFRfensterPsi::BuildWidgets() {
     auto* lblUg = CaptionFor(uwFullungR, QStringLiteral(" U-Wert "));
     lblUf->setObjectName(QStringLiteral("lblUwRahmen"));
     lblUg->setObjectName(QStringLiteral("lblUwFullung"));
-    uwFullungR->setAccessibleName(QStringLiteral("Ug"));
-    uwRahmenR->setAccessibleName(QStringLiteral("Uf"));
+    // Each "U-Wert" is named after its row; the symbol is the description.
+    uwRahmenR->setAccessibleName(QStringLiteral("U-Wert Rahmen"));
+    uwRahmenR->setAccessibleDescription(QStringLiteral("Uf"));
+    uwFullungR->setAccessibleName(QString::fromUtf8("U-Wert Füllung"));
+    uwFullungR->setAccessibleDescription(QStringLiteral("Ug"));
     fensterLayout->addWidget(CaptionFor(txtRahmenR, QStringLiteral("Rahmen")), 0, 0);
     fensterLayout->addWidget(txtRahmenR, 0, 1);
     fensterLayout->addWidget(lblUf, 0, 2);
@@ -235,6 +239,9 @@ void TFRfensterPsi::BuildWidgets() {
     rechts->addWidget(Pbild);
     oben->addLayout(rechts, 2);
     PsiDialogLayout(*this, oben, Binfo, Bzuruck, Bok, Babort);
+    SetTabOrder({txtRahmenR, uwRahmenR, txtFullungR, uwFullungR, txtAbstandR, cbxmanuell,
+                 nePsiFenster, cbGlasdickeAussen, nePsiBasis, cbGlasdickeInnen, nePsiKorrektur,
+                 lboxAbstandR, Binfo});
 }
 
 void TFRfensterPsi::ConnectWidgets() {

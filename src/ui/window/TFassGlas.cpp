@@ -12,6 +12,7 @@
 #include "ui/common/InputField.h"
 #include "ui/common/NumericEdit.h"
 #include "ui/common/StringGrid.h"
+#include "ui/common/TabOrder.h"
 #include "ui/common/UserChoice.h"
 
 #include <QButtonGroup>
@@ -150,6 +151,9 @@ void TFassGlas::BuildWidgets() {
     layout->addWidget(BuildResultBar());
     layout->addLayout(knoepfe);
     resize(900, 560);
+    SetTabOrder({FCBname1, FCBname2, FCBelementdicke, FCBug, FNElichtdurchlass, FNEgWert, FRBwaerme,
+                 FRBsonne, FRBschall, FZuruck, FGrid, FEprodukt, FFNug, FfneGWert, FEnr,
+                 FCBXmanuell, FBzuruck, FBok, FBabort});
 }
 
 QWidget* TFassGlas::BuildFilterPanel() {

@@ -77,6 +77,7 @@ TFrameWERData::TFrameWERData(QWidget* parent)
         }
     });
     connect(sbUbernehmen, &QToolButton::clicked, this, [this] { Q_EMIT SystemGewaehlt(); });
+    setTabOrder(sbUbernehmen, FTree);
 }
 
 void TFrameWERData::SetData(const TWERSystem& katalog) {

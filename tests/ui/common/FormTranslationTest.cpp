@@ -57,6 +57,7 @@ struct TTestForm {
     QPushButton* Button = new QPushButton(QStringLiteral("&Abbrechen"), Frame);
     QCheckBox* Check = new QCheckBox(QStringLiteral("Zeile"), &Form);
     QGroupBox* Group = new QGroupBox(QStringLiteral("Randlage"), &Form);
+    QGroupBox* SideGroup = new QGroupBox(QStringLiteral("Oben"), &Form);
     QRadioButton* Radio = new QRadioButton(QStringLiteral("Spalte"), Group);
     QToolButton* Tool = new QToolButton(&Form);
     QTabWidget* Tabs = new QTabWidget(&Form);
@@ -91,6 +92,8 @@ struct TTestForm {
         Table->setHorizontalHeaderLabels({QStringLiteral("Zeile"), QStringLiteral("Spalte")});
         Table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Zeile")));
         Edit->setToolTip(QStringLiteral("Spalte"));
+        Edit->setAccessibleName(QStringLiteral("Pfosten"));
+        Edit->setAccessibleDescription(QStringLiteral("Riegel"));
         List->addItem(QStringLiteral("Zeile"));
         TippedAction->setToolTip(QStringLiteral("Spalte"));
         Combo->addItems({QStringLiteral("Zeile"), QStringLiteral("Spalte")});
@@ -114,7 +117,7 @@ protected:
                                   "Zeile||Row\r\nSpalte||Column\r\nriegel||Transom\r\n"
                                   "Pfosten||Mullion\r\nAbbrechen||&Cancel\r\nDatei||File\r\n"
                                   "Randlage||Edge\r\nSprache wählen||Choose language\r\n"
-                                  "Titel||Title\r\n")
+                                  "Titel||Title\r\noben||top\r\n")
                        .toUtf8());
         file.close();
         FLanguage.SetSprachDatei(file.fileName());
@@ -145,6 +148,9 @@ TEST_F(FormTranslation, TranslatesCaptionsAndHintsOfEveryTranslatedKind) {
         {"check box", f.Check->text(), "Row"},
         {"group box", f.Group->title(), "Edge"},
         {"group box hint", f.Group->toolTip(), "Row"},
+        {"heading from a lower-case entry", f.SideGroup->title(), "Top"},
+        {"name for screen readers", f.Edit->accessibleName(), "Mullion"},
+        {"description for screen readers", f.Edit->accessibleDescription(), "Transom"},
         {"radio button", f.Radio->text(), "Column"},
         {"tool button", f.Tool->text(), "Mullion"},
         {"tool button hint", f.Tool->toolTip(), "Transom"},

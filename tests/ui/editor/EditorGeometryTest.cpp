@@ -549,7 +549,7 @@ TEST_F(SpaltenbreiteTest, ACalculationErrorPartWayRestoresTheStateBeforeTheComma
         // The middle field overflows when its U-value is calculated.
         satz.GetElement(2, 2)->Fuellung.UWert = 1e308;
         Zeige(satz);
-        Editor->ToolAction(C::SprossenEntfernen)->trigger(); // an earlier step to undo
+        test::Trigger(Editor->ToolAction(C::SprossenEntfernen)); // an earlier step to undo
         const std::vector<TGeometrie> vorher = Geometrie(satz);
         const bool spalte = command == C::SpaltenbreiteAendern;
         Editor->SetMarkierModus(spalte ? TMarkierModus::Spalte : TMarkierModus::Zeile);

@@ -2,6 +2,7 @@
 // saved; a missing template is named instead of showing nothing.
 
 #include "EditorFixture.h"
+#include "shell/DialogDriving.h"
 #include "ui/editor/EditorCommands.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@ protected:
         Zeige(Satz);
     }
 
-    void Print() { Editor->ToolAction(TEditorCommand::Drucken)->trigger(); }
+    void Print() { test::Trigger(Editor->ToolAction(TEditorCommand::Drucken)); }
 
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;

@@ -92,7 +92,7 @@ TEST_F(EditorRatingTest, InsertedBarsRaiseUwAndRemovingThemGivesItBack) {
         EXPECT_DOUBLE_EQ(Teil<TNumericEdit>(dialog, "NEpsi")->Value(), 0.07);
         Klick(dialog, "Bok");
     });
-    Editor->ToolAction(C::SprossenEinfuegen)->trigger();
+    test::Trigger(Editor->ToolAction(C::SprossenEinfuegen));
     const TElement& element = *satz.GetElement(1, 1);
     EXPECT_EQ(element.Sprossenaufteilung, 3);
     EXPECT_EQ(element.Sprossentyp, 1);
@@ -136,7 +136,7 @@ TEST_F(EditorRatingTest, BarsGoToEveryFieldTheirDivisionOnlyToTheMarkedAndTheLas
         Klick(dialog, "RBteilend");
         Klick(dialog, "Bok");
     });
-    Editor->ToolAction(C::SprossenEinfuegen)->trigger();
+    test::Trigger(Editor->ToolAction(C::SprossenEinfuegen));
     const double randPsi = feld(1, 1).Rahmen.PSIInnen.Oben;
     const int aufteilung[2][2]{{1, 5}, {5, 0}};
     for (int zeile = 1; zeile <= 2; ++zeile) {
@@ -154,7 +154,7 @@ TEST_F(EditorRatingTest, InsertingBarsWithoutAMarkedFieldAsksForOneAndTakesNoCop
     TFassadenSatz satz = Fenster();
     Zeige(satz);
     Responder.QueueMessageAnswer(TModalResult::OK);
-    Editor->ToolAction(C::SprossenEinfuegen)->trigger();
+    test::Trigger(Editor->ToolAction(C::SprossenEinfuegen));
     ASSERT_EQ(Responder.Messages().size(), 1U);
     EXPECT_EQ(Responder.Messages().back().Identifier, QStringLiteral("strMeldung1"));
     EXPECT_TRUE(Responder.ShownDialogs().empty());
@@ -172,7 +172,7 @@ TEST_F(EditorRatingTest, CancelledBarsLeaveTheRecordAndTheUndoStateAsBefore) {
         Klick(dialog, "RBkreuz1");
         Klick(dialog, "Babort");
     });
-    Editor->ToolAction(C::SprossenEinfuegen)->trigger();
+    test::Trigger(Editor->ToolAction(C::SprossenEinfuegen));
     satz.GetElement(1, 1)->Checked = false;
     EXPECT_EQ(AlsDatei(satz), vorher);
     EXPECT_EQ(Editor->UndoCount(), 0);
@@ -217,7 +217,7 @@ TEST_F(EditorRatingTest, AGlassOutsideTheBarTablesRangeMarksTheBarredFieldsAndSh
             responder.QueueModalAnswer(TModalResult::Cancel);
         }
         responder.QueueModalAnswer(TModalResult::Cancel); // the spacer
-        Editor->ToolAction(C::MarkierteFuellungen)->trigger();
+        test::Trigger(Editor->ToolAction(C::MarkierteFuellungen));
         std::vector<QString> gezeigt;
         for (const TShownDialog& dialog : responder.ShownDialogs()) {
             gezeigt.push_back(dialog.ClassName.section(QStringLiteral("::"), 1));
@@ -244,7 +244,7 @@ TEST_F(EditorRatingTest, ScrewFixingOfAComponentFacadeChangesUcwAndNothingElse) 
         EXPECT_DOUBLE_EQ(Teil<TNumericEdit>(dialog, "NEdU")->Value(), 0.3);
         Klick(dialog, "Bok");
     });
-    Editor->ToolAction(C::Verschraubung)->trigger();
+    test::Trigger(Editor->ToolAction(C::Verschraubung));
     EXPECT_DOUBLE_EQ(satz.VerschraubungDeltaU, 0.3);
     EXPECT_GT(satz.ErgebnisUwertGesamt, ucwVorher + 0.01);
     EXPECT_EQ(Editor->lblGesamtUw->text(),

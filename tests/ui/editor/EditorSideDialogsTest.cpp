@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "core/DecimalRounding.h"
 #include "refdata/PsiTestTabellen.h"
+#include "shell/DialogDriving.h"
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
 #include "ui/sidedialogs/TFRfarbe.h"
@@ -63,7 +64,7 @@ TEST_F(EditorSideDialogsTest, CondensationMarksTheCriticalFieldWhileTheCalculato
         EXPECT_EQ(&dialog, Tauwasser.get());
         waehrenddessen = Markiert(satz);
     });
-    Editor->ToolAction(C::Tauwasser)->trigger();
+    test::Trigger(Editor->ToolAction(C::Tauwasser));
     EXPECT_EQ(waehrenddessen, (std::vector<bool>{false, false, false, false, false, true}));
     EXPECT_EQ(Markiert(satz), std::vector<bool>(6, false));
     EXPECT_TRUE(Responder.Messages().empty());
@@ -143,7 +144,7 @@ TEST_F(EditorSideDialogsTest, ElementInfoFollowsTheSelectionOnlyInValuesMode) {
     KlickAuf(0, 0);
     EXPECT_FALSE(Editor->ElementInfo().isVisible());
 
-    Editor->ToolAction(C::WerteZeigen)->trigger();
+    test::Trigger(Editor->ToolAction(C::WerteZeigen));
     ASSERT_TRUE(Editor->WerteZeigen());
     KlickAuf(1, 2);
     TfrmElementInfo& info = Editor->ElementInfo();
@@ -163,7 +164,7 @@ TEST_F(EditorSideDialogsTest, ElementInfoFollowsTheSelectionOnlyInValuesMode) {
     EXPECT_FALSE(info.isVisible());
 
     // Closing the editor closes the window as well.
-    Editor->ToolAction(C::WerteZeigen)->trigger();
+    test::Trigger(Editor->ToolAction(C::WerteZeigen));
     KlickAuf(1, 1);
     ASSERT_TRUE(info.isVisible());
     Editor->close();

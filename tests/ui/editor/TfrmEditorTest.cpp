@@ -11,6 +11,7 @@
 #include "ui/common/StringGrid.h"
 #include "ui/editor/EditorCanvas.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -79,20 +80,71 @@ TEST_F(TfrmEditorTest, RowModeWithShiftTogglesTheWholeRowAndAPlainClickMarksOnly
     EXPECT_EQ(Editor->Canvas()->AktuelleSpalte(), 0);
 }
 
-TEST_F(TfrmEditorTest, ArrowKeysMoveTheMarkingAsClicksDoWithShiftAdding) {
+// The keyboard walks the grid without marking; Space marks as a click does, Ctrl+Space adds,
+// Shift with an arrow adds the field moved to, Enter opens. Each field is an accessible child of
+// the grid that says where it is, whether it is marked and its values.
+TEST_F(TfrmEditorTest, TheKeyboardWalksTheGridAndAScreenReaderHearsEachField) {
     TFassadenSatz satz = Fassade(100, 3, 2);
     Zeige(satz);
     TEditorCanvas* canvas = Editor->Canvas();
+    QAccessibleInterface* raster = QAccessible::queryAccessibleInterface(canvas);
+    ASSERT_NE(raster, nullptr);
+    ASSERT_EQ(raster->childCount(), 6);
+    std::vector<std::pair<int, int>> geoeffnet; // 0-based row and column of each opened field
+    QObject::connect(canvas, &TEditorCanvas::elementDoubleClicked,
+                     [&geoeffnet](TElement* e) { geoeffnet.emplace_back(e->FZeile, e->FSpalte); });
+    // The field a screen reader is told about after each key.
+    const auto fokus = [raster] {
+        QAccessibleInterface* feld = raster->focusChild();
+        return feld != nullptr && feld->state().focused ? raster->indexOfChild(feld) : -1;
+    };
+
+    Editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
     canvas->setFocus();
-    QTest::keyClick(canvas, Qt::Key_Right);
-    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, true, false, false, false, false}));
+    std::vector<int> gehoert{fokus()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(canvas, Qt::Key_Right); // the third stays in the last column
+        gehoert.push_back(fokus());
+    }
+    EXPECT_EQ(gehoert, (std::vector<int>{0, 1, 2, 2}));
+    EXPECT_EQ(Markiert(satz), std::vector<bool>(6, false));
+    QAccessibleInterface* feld = raster->focusChild();
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(raster->indexOfChild(feld), 2);
+    EXPECT_TRUE(feld->state().focused);
+    EXPECT_FALSE(feld->state().selected);
+    const TElement& e13 = *satz.GetElement(1, 3);
+    // Three decimals at most, without trailing zeros.
+    const auto kurz = [](double wert) {
+        return QLocale().toString(std::round(wert * 1000.0) / 1000.0, 'f',
+                                  QLocale::FloatingPointShortest);
+    };
+    const QString werte =
+        QStringLiteral("Ug %1, U %2").arg(kurz(e13.Fuellung.UWert), kurz(e13.Uwert));
+    EXPECT_EQ(feld->text(QAccessible::Name), QStringLiteral("Element 1, 3, ") + werte);
+
+    QTest::keyClick(canvas, Qt::Key_Space);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, true, false, false, false}));
+    EXPECT_TRUE(feld->state().selected);
+    EXPECT_EQ(feld->text(QAccessible::Name), QStringLiteral("Element 1, 3, markiert, ") + werte);
     QTest::keyClick(canvas, Qt::Key_Down);
-    QTest::keyClick(canvas, Qt::Key_Down); // stays in the last row
-    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, false, false, true, false}));
+    QTest::keyClick(canvas, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, true, false, false, true}));
     QTest::keyClick(canvas, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, false, true, true, false}));
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, true, false, true, true}));
     EXPECT_EQ(canvas->AktuelleZeile(), 1);
-    EXPECT_EQ(canvas->AktuelleSpalte(), 0);
+    EXPECT_EQ(canvas->AktuelleSpalte(), 1);
+    QTest::keyClick(canvas, Qt::Key_Space);
+    EXPECT_EQ(Markiert(satz), (std::vector<bool>{false, false, false, false, true, false}));
+
+    Responder.QueueModalAnswer(TModalResult::Cancel);
+    QTest::keyClick(canvas, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Responder.Unexpected().empty());
+    EXPECT_EQ(geoeffnet, (std::vector<std::pair<int, int>>{{1, 1}}));
+    canvas->clearFocus();
+    EXPECT_EQ(raster->focusChild(), nullptr);
 }
 
 TEST_F(TfrmEditorTest, MarkedElementsAreFramedRedOnTheCanvas) {
@@ -150,7 +202,7 @@ TEST_F(TfrmEditorTest, UndoAndRedoReplaceTheCallersRecordSizesIncluded) {
         QTest::mouseClick(Part<QPushButton>(rahmen, "Bok"), Qt::LeftButton);
     });
     Responder.QueueModalAnswer(TModalResult::Cancel);
-    Editor->ToolAction(C::MarkierteRahmen)->trigger();
+    test::Trigger(Editor->ToolAction(C::MarkierteRahmen));
     ASSERT_TRUE(Responder.Unexpected().empty()) << Responder.Unexpected().front().toStdString();
     ASSERT_NEAR(satz.Gesamtbreite, 2.0, 1e-9);
     const double uwBreit = satz.ErgebnisUwertGesamt;
@@ -180,7 +232,7 @@ TEST_F(TfrmEditorTest, UndoAndRedoReplaceTheCallersRecordSizesIncluded) {
         EXPECT_NEAR(satz.Gesamtbreite, 1.23, 1e-9);
     }
     // A new change ends the redo history.
-    Editor->ToolAction(C::SprossenEntfernen)->trigger();
+    test::Trigger(Editor->ToolAction(C::SprossenEntfernen));
     EXPECT_EQ(Editor->RedoCount(), 0);
     EXPECT_FALSE(Editor->MenuAction(C::Wiederholen)->isEnabled());
     // Undo with nothing left does nothing.
@@ -193,11 +245,11 @@ TEST_F(TfrmEditorTest, UndoAndRedoReplaceTheCallersRecordSizesIncluded) {
 TEST_F(TfrmEditorTest, ACancelledDialogKeepsTheRedoHistoryAndTakesNoCopy) {
     TFassadenSatz satz = Fenster();
     Zeige(satz);
-    Editor->ToolAction(C::SprossenEntfernen)->trigger();
+    test::Trigger(Editor->ToolAction(C::SprossenEntfernen));
     Editor->MenuAction(C::Rueckgaengig)->trigger();
     ASSERT_EQ(Editor->RedoCount(), 1);
     Responder.QueueModalAnswer(TModalResult::Cancel);
-    Editor->ToolAction(C::MarkierteAbstandhalter)->trigger();
+    test::Trigger(Editor->ToolAction(C::MarkierteAbstandhalter));
     EXPECT_EQ(Editor->UndoCount(), 0);
     EXPECT_EQ(Editor->RedoCount(), 1);
 }
@@ -211,7 +263,7 @@ TEST_F(TfrmEditorTest, ChangingTheGlassRecalculatesAndACommandFailingHalfwayCanB
     // Glass from the catalogue, spacer cancelled: Uw follows the new glass.
     Responder.QueueModalAction([&](QDialog& dialog) { WaehleAnderesGlas(dialog, ugVorher); });
     Responder.QueueModalAnswer(TModalResult::Cancel);
-    Editor->ToolAction(C::MarkierteFuellungen)->trigger();
+    test::Trigger(Editor->ToolAction(C::MarkierteFuellungen));
     const double ugNeu = satz.GetElement(1, 1)->Fuellung.UWert;
     ASSERT_GT(std::abs(ugNeu - ugVorher), 0.05);
     EXPECT_GT(std::abs(satz.ErgebnisUwertGesamt - uwVorher), 1e-3);
@@ -226,7 +278,7 @@ TEST_F(TfrmEditorTest, ChangingTheGlassRecalculatesAndACommandFailingHalfwayCanB
     Responder.QueueModalAction([&](QDialog& dialog) { WaehleAnderesGlas(dialog, ugVorher); });
     Responder.QueueModalAction([](QDialog&) { throw std::runtime_error("spacer step failed"); });
     Aenderungen = 0;
-    Editor->ToolAction(C::MarkierteFuellungen)->trigger();
+    test::Trigger(Editor->ToolAction(C::MarkierteFuellungen));
     Psi->hide();
     EXPECT_DOUBLE_EQ(satz.GetElement(1, 1)->Fuellung.UWert, ugNeu);
     EXPECT_EQ(Editor->UndoCount(), 1);
