@@ -126,9 +126,14 @@ QByteArray UpdateFeedBeispiel() {
 TFassadenSatz BewertetesFenster() {
     TFassadenSatz satz = FensterMitRahmenUndGlas();
     satz.WindowEnergyType = QStringLiteral("wer");
-    satz.Elemente.Add() = satz.Elemente.GetItem(0);
-    for (int i = 0; i < 2; ++i) {
-        TRahmen& rahmen = satz.Elemente.GetItem(i).Rahmen;
+    const TElement vorlage = satz.Elemente.GetItem(0);
+    satz.SetFenstertyp(8);
+    for (int i = 0; i < satz.Elemente.Count(); ++i) {
+        TElement& element = satz.Elemente.GetItem(i);
+        element.Rahmen = vorlage.Rahmen;
+        element.Fuellung = vorlage.Fuellung;
+        element.Fuellung.GWert = 63.0;
+        TRahmen& rahmen = element.Rahmen;
         for (const TSeite seite : AlleSeiten) {
             rahmen.Rahmenbreite[seite] = 0.115;
             rahmen.DichtungsUberstand[seite] = 3.0;
@@ -136,6 +141,7 @@ TFassadenSatz BewertetesFenster() {
         }
         rahmen.Rahmenbreite[i == 0 ? TSeite::Rechts : TSeite::Links] = 0.05;
     }
+    satz.SetzeFensterlaengen(1.23, 1.48, 0.0, 8);
     return satz;
 }
 

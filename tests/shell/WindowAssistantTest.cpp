@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -254,6 +255,33 @@ TEST_F(WindowAssistantRun, EndsInTheEditorWhoseChangesAndUndoAreTheProjects) {
     EXPECT_NEAR(gespeichert.ErgebnisUwertGesamt, uwVorher, 1e-9);
     EXPECT_TRUE(gespeichert.GetElement(1, 1)->Fuellung.Bezeichnung.endsWith(u"(man)"));
     EXPECT_TRUE(window.ProjectSaved());
+}
+
+// Saved under a name in the assistant's editor step, the new window is saved: New asks nothing.
+TEST_F(WindowAssistantRun, SavedAsInTheEditorStepNewAsksNothing) {
+    Tfmain window;
+    window.show();
+    ManualFrame();
+    ManualInfill();
+    ManualSpacer("Bok");
+    GoOnAfterThePsiHint();
+    const QString path = PathOf(QStringLiteral("neu.xucw"));
+    Responder.QueueModalAction([&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TfrmEditor&>(dialog);
+        ChooseFile(path);
+        editor.RunCommand(TEditorCommand::SpeichernUnter);
+        test::Trigger(editor.ToolAction(TEditorCommand::Zurueck));
+    });
+    window.BeinzelClick();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(window.ProjectSaved());
+    EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle + " -- " + path);
+
+    const std::size_t messages = Responder.Messages().size();
+    window.lblNewClick();
+    EXPECT_EQ(Responder.Messages().size(), messages); // no "save?" question
+    EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle);
+    EXPECT_TRUE(Responder.Unexpected().empty());
 }
 
 TEST_F(WindowAssistantRun, NewPutsTheFrameDialogBackToItsStartValues) {

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -110,8 +111,25 @@ TFrEditSystemdata::TFrEditSystemdata(QWidget* parent)
     BuildWidgets();
     ConnectWidgets();
     UebersetzeForm(this);
+    SpaltenBreitenAnpassen();
     FTitelOhneSystem = pSystemdaten->Title();
     ZeigeSystem(nullptr);
+}
+
+// Every column shows its whole heading in the language shown, and the window opens wide enough
+// for all of them, without a scroll bar.
+void TFrEditSystemdata::SpaltenBreitenAnpassen() {
+    jvg->resizeColumnsToContents();
+    const int rand = jvg->fontMetrics().horizontalAdvance(QStringLiteral("MM"));
+    int breite = jvg->verticalHeader()->isVisible() ? jvg->verticalHeader()->sizeHint().width() : 0;
+    for (int spalte = 0; spalte < jvg->columnCount(); ++spalte) {
+        const int mindestens = spalte == 0 ? 110 : 80;
+        jvg->setColumnWidth(spalte, std::max(jvg->columnWidth(spalte) + rand, mindestens));
+        breite += jvg->columnWidth(spalte);
+    }
+    jvg->setMinimumWidth(breite + 2 * jvg->frameWidth() +
+                         jvg->verticalScrollBar()->sizeHint().width());
+    resize(sizeHint().expandedTo(QSize(760, 420)));
 }
 
 TFrEditSystemdata::~TFrEditSystemdata() = default;
@@ -173,7 +191,6 @@ void TFrEditSystemdata::BuildWidgets() {
             jvg->item(zeile, spalte)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    jvg->SetColumnWidths({110, 80, 80, 90});
     jvg->setSelectionMode(QAbstractItemView::SingleSelection);
     jvg->setSelectionBehavior(QAbstractItemView::SelectItems);
     jvg->horizontalHeader()->setStretchLastSection(true);

@@ -55,6 +55,7 @@ protected:
 
 private:
     void BuildWidgets();
+    void SpaltenBreitenAnpassen();
     void ConnectWidgets();
     void BaumFuellen();
     QTreeWidgetItem* HerstellerKnoten(TWERManufacturer& hersteller);
