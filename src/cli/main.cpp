@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +18,20 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     }
 }
 
+// Only the commands that draw (pictures, reports) need fonts and so a GUI application; the others
+// start as a plain core application, without loading a platform.
+bool Draws(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--program-folder") {
+            ++i;
+            continue;
+        }
+        return argument == "picture" || argument == "report";
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -25,7 +41,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application =
+        Draws(argc, argv) ? std::make_unique<QGuiApplication>(argc, argv)
+                          : std::make_unique<QCoreApplication>(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QTextStream out(stdout);

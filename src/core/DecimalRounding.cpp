@@ -93,7 +93,39 @@ int ClampDecimals(int decimals) {
 
 } // namespace
 
+// The powers of ten a double holds exactly, for the places RoundToDecimals takes.
+constexpr std::array<double, MaxDecimals + 1> PowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 double RoundToDecimals(double value, int decimals) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    decimals = ClampDecimals(decimals);
+    // The value scaled to whole units of the last place. The cut to 15 digits moves it by at
+    // most 5e-15 of itself and the product is off by half a unit of its last bit: far enough
+    // from a half, neither can change the rounded integer, and that integer divided by the
+    // exact power of ten is the nearest double to the rounded decimal, as the digits give it.
+    const double power = PowersOfTen[static_cast<std::size_t>(decimals)];
+    const double scaled = std::abs(value) * power;
+    constexpr double Exact = 4503599627370496.0; // 2^52: every integer below it is a double
+    if (scaled < Exact) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        const double margin = 1e-13 * std::max(scaled, 1.0);
+        if (std::abs(fraction - 0.5) > margin) {
+            const double rounded = fraction > 0.5 ? whole + 1.0 : whole;
+            if (rounded == 0.0) {
+                return 0.0;
+            }
+            const double magnitude = rounded / power;
+            return value < 0.0 ? -magnitude : magnitude;
+        }
+    }
+    return RoundToDecimalsByDigits(value, decimals);
+}
+
+double RoundToDecimalsByDigits(double value, int decimals) {
     if (!std::isfinite(value)) {
         return value;
     }

@@ -9,6 +9,9 @@ namespace vitrano {
 // is taken to 15 significant decimal digits, then rounded to `decimals` places (0..15) with halves
 // away from zero. Non-finite values are returned unchanged; a zero result is +0.0.
 double RoundToDecimals(double value, int decimals);
+// The same through the decimal digits of the value, step by step as described. RoundToDecimals
+// takes a shortcut where no digit beyond the fifteenth can matter and gives the same double.
+double RoundToDecimalsByDigits(double value, int decimals);
 
 // The text of such a pattern: no thousands separator, exactly `decimals` places behind the given
 // separator, and a leading '-' only when the rounded value is not zero.

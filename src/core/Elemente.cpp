@@ -26,6 +26,29 @@ double Sum(const TElemente& elemente, Value value) {
     }
     return sum;
 }
+// An area sum rounded to four places; rounding the largest doubles can carry them past the range.
+double GerundeteFlaeche(double summe) {
+    return Finite(RoundToDecimals(summe, 4));
+}
+
+// The area-weighted mean of a sum of area x value; 0 for an area too small to weigh by.
+double Mittelwert(double summeFlaecheMalWert, double flaeche) {
+    if (flaeche <= AreaThreshold) {
+        return 0.0;
+    }
+    return Finite(Finite(summeFlaecheMalWert) / flaeche);
+}
+
+// The frame's share of the area in per cent; the frame area is only summed for an area that
+// counts.
+template <class Rahmenflaeche>
+double RahmenAnteil(double flaeche, Rahmenflaeche rahmenflaeche) {
+    if (flaeche <= AreaThreshold) {
+        return 0.0;
+    }
+    return Finite(rahmenflaeche() * 100.0 / flaeche);
+}
+
 } // namespace
 
 TElemente::TElemente()
@@ -154,39 +177,15 @@ double TElemente::GetSprossenLaenge() const {
 }
 
 double TElemente::GetUWertGesamt() const {
-    return ZeroOnCalcError([this] {
-        const double flaeche = GesamtFlaecheGeprueft();
-        if (flaeche <= AreaThreshold) {
-            return 0.0;
-        }
-        return Finite(Sum(*this, [](const TElement& e) { return e.FlaecheElement * e.Uwert; }) /
-                      flaeche);
-    });
+    return Summen().UWertGesamt();
 }
 
 double TElemente::GetUWertGlas() const {
-    return ZeroOnCalcError([this] {
-        const double flaeche = GlasFlaecheGeprueft();
-        if (flaeche <= AreaThreshold) {
-            return 0.0;
-        }
-        return Finite(
-            Sum(*this, [](const TElement& e) { return e.FlaecheFuellung * e.Fuellung.UWert; }) /
-            flaeche);
-    });
+    return Summen().UWertGlas();
 }
 
 double TElemente::GetUWertRahmen() const {
-    return ZeroOnCalcError([this] {
-        const double flaeche = RahmenFlaecheGeprueft();
-        if (flaeche <= AreaThreshold) {
-            return 0.0;
-        }
-        return Finite(
-            Sum(*this,
-                [](const TElement& e) { return e.Rahmen.FGesamtRahmenflaeche * e.Rahmen.FUWert; }) /
-            flaeche);
-    });
+    return Summen().UWertRahmen();
 }
 
 double TElemente::GetAnteilRahmen() const {
@@ -206,9 +205,7 @@ double TElemente::RahmenFlaecheGeprueft() const {
 }
 
 double TElemente::GlasFlaecheGeprueft() const {
-    // Rounding the largest doubles can carry them past the range.
-    return Finite(
-        RoundToDecimals(Sum(*this, [](const TElement& e) { return e.FlaecheFuellung; }), 4));
+    return GerundeteFlaeche(Sum(*this, [](const TElement& e) { return e.FlaecheFuellung; }));
 }
 
 double TElemente::GlasRandLaengeGeprueft() const {
@@ -220,16 +217,81 @@ double TElemente::SprossenLaengeGeprueft() const {
 }
 
 double TElemente::AnteilRahmenGeprueft() const {
-    const double flaeche = GesamtFlaecheGeprueft();
-    if (flaeche <= AreaThreshold) {
-        return 0.0;
-    }
-    return Finite(RahmenFlaecheGeprueft() * 100.0 / flaeche);
+    return RahmenAnteil(GesamtFlaecheGeprueft(), [this] { return RahmenFlaecheGeprueft(); });
 }
 
 double TElemente::DichtungsFlaecheGeprueft() const {
-    return Finite(RoundToDecimals(
-        Sum(*this, [](const TElement& e) { return e.Rahmen.FGesamtDichtungsFlaeche; }), 4));
+    return GerundeteFlaeche(
+        Sum(*this, [](const TElement& e) { return e.Rahmen.FGesamtDichtungsFlaeche; }));
+}
+
+TElementSummen TElemente::Summen() const {
+    TElementSummen summen;
+    for (const TElement& e : *this) {
+        summen.Hinzufuegen(e);
+    }
+    return summen;
+}
+
+TElementSummen TElemente::Rechne(const TBerechnungsParameter& parameter, bool& vollstaendig) {
+    FParameter = parameter;
+    TElementSummen summen;
+    for (TElement& element : *this) {
+        element.SetParameter(parameter);
+        vollstaendig = element.RechneImGanzen() && vollstaendig;
+        summen.Hinzufuegen(element);
+    }
+    return summen;
+}
+
+void TElementSummen::Hinzufuegen(const TElement& e) {
+    Flaeche += e.FlaecheElement;
+    RahmenFlaeche += e.Rahmen.FGesamtRahmenflaeche;
+    GlasFlaeche += e.FlaecheFuellung;
+    GlasRandLaenge += e.Rahmen.GetGlasrandlaenge();
+    SprossenLaenge += e.SprossenLaenge;
+    FlaecheMalU += e.FlaecheElement * e.Uwert;
+    GlasFlaecheMalUg += e.FlaecheFuellung * e.Fuellung.UWert;
+    RahmenFlaecheMalUf += e.Rahmen.FGesamtRahmenflaeche * e.Rahmen.FUWert;
+}
+
+// A running sum that overflows never comes back to a finite value: checking the total is
+// checking every step.
+double TElementSummen::GesamtFlaecheGeprueft() const {
+    return Finite(Flaeche);
+}
+
+double TElementSummen::RahmenFlaecheGeprueft() const {
+    return Finite(RahmenFlaeche);
+}
+
+double TElementSummen::GlasFlaecheGeprueft() const {
+    return GerundeteFlaeche(Finite(GlasFlaeche));
+}
+
+double TElementSummen::GlasRandLaengeGeprueft() const {
+    return Finite(GlasRandLaenge);
+}
+
+double TElementSummen::SprossenLaengeGeprueft() const {
+    return Finite(SprossenLaenge);
+}
+
+double TElementSummen::AnteilRahmenGeprueft() const {
+    return RahmenAnteil(GesamtFlaecheGeprueft(), [this] { return RahmenFlaecheGeprueft(); });
+}
+
+double TElementSummen::UWertGesamt() const {
+    return ZeroOnCalcError([this] { return Mittelwert(FlaecheMalU, GesamtFlaecheGeprueft()); });
+}
+
+double TElementSummen::UWertGlas() const {
+    return ZeroOnCalcError([this] { return Mittelwert(GlasFlaecheMalUg, GlasFlaecheGeprueft()); });
+}
+
+double TElementSummen::UWertRahmen() const {
+    return ZeroOnCalcError(
+        [this] { return Mittelwert(RahmenFlaecheMalUf, RahmenFlaecheGeprueft()); });
 }
 
 } // namespace vitrano

@@ -14,6 +14,35 @@ namespace vitrano {
 // The elements of a record, row by row from the top, left to right. Elements
 // are held by owning pointers, so references to them (element lists, the
 // record's grid index) survive adding and inserting further elements.
+// The sums over all elements that the record's totals come from, gathered in one pass. A sum
+// that overflowed is not finite; each total checks its sums as the ...Geprueft functions of
+// TElemente do and gives the very same double.
+struct TElementSummen {
+    double Flaeche = 0.0;
+    double RahmenFlaeche = 0.0;
+    double GlasFlaeche = 0.0; // not rounded
+    double GlasRandLaenge = 0.0;
+    double SprossenLaenge = 0.0;
+    double FlaecheMalU = 0.0;
+    double GlasFlaecheMalUg = 0.0;
+    double RahmenFlaecheMalUf = 0.0;
+
+    // Adds the element's share of every sum.
+    void Hinzufuegen(const TElement& element);
+
+    // These raise ECalcError on an overflow.
+    double GesamtFlaecheGeprueft() const;
+    double RahmenFlaecheGeprueft() const;
+    double GlasFlaecheGeprueft() const; // rounded to four decimals
+    double GlasRandLaengeGeprueft() const;
+    double SprossenLaengeGeprueft() const;
+    double AnteilRahmenGeprueft() const;
+    // These give 0 on an overflow.
+    double UWertGesamt() const;
+    double UWertGlas() const;
+    double UWertRahmen() const;
+};
+
 class TElemente {
 public:
     static constexpr std::string_view ClassName = "TElemente";
@@ -72,6 +101,12 @@ public:
     double SprossenLaengeGeprueft() const;
     double AnteilRahmenGeprueft() const;
     double DichtungsFlaecheGeprueft() const;
+    TElementSummen Summen() const;
+    // The elements' part of the record's calculation, in one pass: each element takes the
+    // record's parameters and is calculated, and the sums of the totals are gathered from it.
+    // An element that cannot be calculated keeps its previous values and `vollstaendig` turns
+    // false; an ECalcError of an element (an overflowing U-value) ends the pass.
+    TElementSummen Rechne(const TBerechnungsParameter& parameter, bool& vollstaendig);
 
     // Selection and rows/columns (positions are set by the record's grid index).
     int CountChecked() const;

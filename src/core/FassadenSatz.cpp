@@ -79,20 +79,17 @@ bool TFassadenSatz::Rechne() {
     bool vollstaendig = true;
     try {
         Elemente.InnenlaengenBerechnen();
-        Elemente.SetParameter(FParameter);
-        for (TElement& element : Elemente) {
-            // An element that fails on its own keeps its previous values and
-            // the calculation goes on; only an overflowing U-value ends it.
-            vollstaendig = element.RechneImGanzen() && vollstaendig;
-        }
-        ErgebnisFlaecheRahmen = Elemente.RahmenFlaecheGeprueft();
-        ErgebnisFlaecheGlase = Elemente.GlasFlaecheGeprueft();
-        ErgebnisGlasrandlaenge = Elemente.GlasRandLaengeGeprueft();
-        ErgebnisSprossenlaenge = Elemente.SprossenLaengeGeprueft();
-        ErgebnisUwertGesamt = Elemente.GetUWertGesamt();
-        ErgebnisUGlas = Elemente.GetUWertGlas();
-        ErgebnisURahmen = Elemente.GetUWertRahmen();
-        ErgebnisProzentRahmen = Elemente.AnteilRahmenGeprueft();
+        // An element that fails on its own keeps its previous values and the calculation goes
+        // on; only an overflowing U-value ends it.
+        const TElementSummen summen = Elemente.Rechne(FParameter, vollstaendig);
+        ErgebnisFlaecheRahmen = summen.RahmenFlaecheGeprueft();
+        ErgebnisFlaecheGlase = summen.GlasFlaecheGeprueft();
+        ErgebnisGlasrandlaenge = summen.GlasRandLaengeGeprueft();
+        ErgebnisSprossenlaenge = summen.SprossenLaengeGeprueft();
+        ErgebnisUwertGesamt = summen.UWertGesamt();
+        ErgebnisUGlas = summen.UWertGlas();
+        ErgebnisURahmen = summen.UWertRahmen();
+        ErgebnisProzentRahmen = summen.AnteilRahmenGeprueft();
     } catch (const ECalcError&) {
         return false; // results written so far stay
     }

@@ -15,6 +15,9 @@ namespace vitrano {
 
 namespace {
 
+// Qt maps a PNG quality of 0..100 to zlib levels 9..0; 80 gives level 1.
+constexpr int PngFastQuality = 80;
+
 QString Reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -190,6 +193,11 @@ TFileResult WriteImageFile(const QString& fileName, const QImage& image, const c
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
+    if (qstricmp(format, "PNG") == 0) {
+        // zlib's fastest level: a screenshot or a facade picture is written several times
+        // faster than at the default level and grows by a few per cent only.
+        writer.setQuality(PngFastQuality);
+    }
     if (!writer.write(image)) {
         return TFileResult::Failure(writer.errorString());
     }

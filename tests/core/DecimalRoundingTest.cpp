@@ -1,8 +1,11 @@
 #include "core/DecimalRounding.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,33 @@ TEST(RoundToDecimals, RoundsHalvesAwayFromZeroAtFifteenDigits) {
         SCOPED_TRACE(Describe(c.Value, c.Decimals));
         EXPECT_EQ(RoundToDecimals(c.Value, c.Decimals), c.Expected);
     }
+}
+
+// The shortcut must give the very double the digits give, also next to halves, for values of
+// every size the program rounds and a few it never meets.
+TEST(RoundToDecimals, TheShortcutGivesTheSameDoubleAsTheDigits) {
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-12, 14);
+    std::uniform_int_distribution<int> places(0, 15);
+    std::uniform_int_distribution<long long> units(-99999999, 99999999);
+    int differences = 0;
+    for (int i = 0; i < 400000; ++i) {
+        const int decimals = places(random);
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 2 == 1) {
+            // A decimal half, or the double next to it, at the place that decides.
+            value = (static_cast<double>(units(random)) + 0.5) / std::pow(10.0, decimals);
+            value = std::nextafter(value, i % 4 == 1 ? 0.0 : value * 2.0);
+        }
+        const double shortcut = RoundToDecimals(value, decimals);
+        const double digits = RoundToDecimalsByDigits(value, decimals);
+        if (std::memcmp(&shortcut, &digits, sizeof(double)) != 0 && ++differences <= 5) {
+            ADD_FAILURE() << std::setprecision(17) << value << " at " << decimals << ": "
+                          << shortcut << " instead of " << digits;
+        }
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 TEST(RoundToDecimals, ZeroResultIsPositiveZero) {
