@@ -6,13 +6,13 @@
 
 namespace vitrano::bench {
 
-// A facade of size x size fields, each 0.6 m square, with profiles and glass in
-// every field.
-inline TFassadenSatz SquareFacade(int size) {
+// A facade of size x size fields, each `field` metres square (0.6 m unless given), with profiles
+// and glass in every field.
+inline TFassadenSatz SquareFacade(int size, double field = 0.6) {
     TFassadenSatz satz;
     satz.Fassade = true;
     satz.VerschraubungDeltaU = 0.3;
-    satz.SetFassadenTyp(100, size, size, 0.6 * size, 0.6 * size);
+    satz.SetFassadenTyp(100, size, size, field * size, field * size);
     for (TElement& element : satz.Elemente) {
         for (TSeite seite : AlleSeiten) {
             element.Rahmen.Rahmenbreite[seite] = 0.025;

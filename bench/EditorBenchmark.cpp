@@ -1,5 +1,5 @@
-// Timing of one editor command on a 10 x 10 facade of 6 m x 6 m: the undo copy, the
-// calculation, the pictures drawn again and the canvas painted into an offscreen image.
+// Timing of one editor command: the undo copy, the calculation, the pictures drawn again and the
+// canvas painted into an offscreen image.
 
 #include "BenchRecords.h"
 #include "core/FassadenSatz.h"
@@ -34,5 +34,28 @@ void BM_EditorCommandRoundTripFacade10x10(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EditorCommandRoundTripFacade10x10)->Unit(benchmark::kMillisecond);
+
+// A high-rise curtain wall, 60 m x 60 m in 30 x 30 fields, shown in a window of ordinary size:
+// the command and what the screen shows of the grid painted again.
+void BM_EditorCommandRoundTripFacade30x30At60m(benchmark::State& state) {
+    vitrano::TFassadenSatz satz = vitrano::bench::SquareFacade(30, 2.0);
+    vitrano::TFassGlas glas;
+    vitrano::TFRfensterrahmen rahmen;
+    vitrano::TFRfensterPsi psi;
+    vitrano::TfrmEditor editor(glas, rahmen, psi);
+    editor.resize(1000, 700);
+    editor.SetDatensatz(&satz);
+    QWidget* sicht = editor.Canvas()->viewport();
+    for (auto _ : state) {
+        editor.RunCommand(vitrano::TEditorCommand::SprossenEntfernen);
+        QImage bild(sicht->size(), QImage::Format_RGB32);
+        sicht->render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+        state.PauseTiming();
+        editor.ClearUndo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditorCommandRoundTripFacade30x30At60m)->Unit(benchmark::kMillisecond);
 
 } // namespace
