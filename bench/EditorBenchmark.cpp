@@ -14,14 +14,23 @@
 
 namespace {
 
+// The editor with the dialogs it opens, showing the record in a window of ordinary size.
+struct TEditorOnRecord {
+    explicit TEditorOnRecord(vitrano::TFassadenSatz& satz) {
+        Editor.resize(1000, 700);
+        Editor.SetDatensatz(&satz);
+    }
+
+    vitrano::TFassGlas Glas;
+    vitrano::TFRfensterrahmen Rahmen;
+    vitrano::TFRfensterPsi Psi;
+    vitrano::TfrmEditor Editor{Glas, Rahmen, Psi};
+};
+
 void BM_EditorCommandRoundTripFacade10x10(benchmark::State& state) {
     vitrano::TFassadenSatz satz = vitrano::bench::TenByTenFacade();
-    vitrano::TFassGlas glas;
-    vitrano::TFRfensterrahmen rahmen;
-    vitrano::TFRfensterPsi psi;
-    vitrano::TfrmEditor editor(glas, rahmen, psi);
-    editor.resize(1000, 700);
-    editor.SetDatensatz(&satz);
+    TEditorOnRecord fenster(satz);
+    vitrano::TfrmEditor& editor = fenster.Editor;
     editor.Canvas()->SetZoomProzent(50);
     for (auto _ : state) {
         // "Sprossen entfernen": undo copy, Rechne, results, pictures drawn again.
@@ -39,12 +48,8 @@ BENCHMARK(BM_EditorCommandRoundTripFacade10x10)->Unit(benchmark::kMillisecond);
 // the command and what the screen shows of the grid painted again.
 void BM_EditorCommandRoundTripFacade30x30At60m(benchmark::State& state) {
     vitrano::TFassadenSatz satz = vitrano::bench::SquareFacade(30, 2.0);
-    vitrano::TFassGlas glas;
-    vitrano::TFRfensterrahmen rahmen;
-    vitrano::TFRfensterPsi psi;
-    vitrano::TfrmEditor editor(glas, rahmen, psi);
-    editor.resize(1000, 700);
-    editor.SetDatensatz(&satz);
+    TEditorOnRecord fenster(satz);
+    vitrano::TfrmEditor& editor = fenster.Editor;
     QWidget* sicht = editor.Canvas()->viewport();
     for (auto _ : state) {
         editor.RunCommand(vitrano::TEditorCommand::SprossenEntfernen);

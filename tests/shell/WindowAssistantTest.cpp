@@ -67,6 +67,14 @@ protected:
         Responder.QueueModalAction([](QDialog& dialog) { dialog.close(); });
     }
 
+    // Manual frame, infill and spacer, and on past the psi hint: the editor step comes next.
+    void AnswerTheStepsBeforeTheEditor() {
+        ManualFrame();
+        ManualInfill();
+        ManualSpacer("Bok");
+        GoOnAfterThePsiHint();
+    }
+
     static void ExpectShown(const TScriptedDialogResponder& responder,
                             const std::vector<const char*>& classes) {
         EXPECT_EQ(test::ShownClasses(responder),
@@ -77,10 +85,7 @@ protected:
 TEST_F(WindowAssistantRun, ManualValuesGiveTheWindowsUwInTheNewProject) {
     Tfmain window;
     window.show();
-    ManualFrame();
-    ManualInfill();
-    ManualSpacer("Bok");
-    GoOnAfterThePsiHint();
+    AnswerTheStepsBeforeTheEditor();
     CloseTheEditor();
     window.BeinzelClick();
 
@@ -155,10 +160,7 @@ TEST_F(WindowAssistantRun, AbortAtAnyStepLeavesThePreviousProject) {
 TEST_F(WindowAssistantRun, FramesChangedOutsideTheAssistantLeadToThePsiCheck) {
     Tfmain window;
     window.show();
-    ManualFrame();
-    ManualInfill();
-    ManualSpacer("Bok");
-    GoOnAfterThePsiHint();
+    AnswerTheStepsBeforeTheEditor();
     Responder.QueueModalAnswer(TModalResult::OK); // the editor
     window.BeinzelClick();
     ASSERT_EQ(window.ProjectKind(), ProjectKind::Einzel);
@@ -194,10 +196,7 @@ TEST_F(WindowAssistantRun, FramesChangedOutsideTheAssistantLeadToThePsiCheck) {
 TEST_F(WindowAssistantRun, EndsInTheEditorWhoseChangesAndUndoAreTheProjects) {
     Tfmain window;
     window.show();
-    ManualFrame();
-    ManualInfill();
-    ManualSpacer("Bok");
-    GoOnAfterThePsiHint();
+    AnswerTheStepsBeforeTheEditor();
     double uwNachGlas = 0.0;
     double uwVorher = 0.0;
     Responder.QueueModalAction([&](QDialog& dialog) {
@@ -261,10 +260,7 @@ TEST_F(WindowAssistantRun, EndsInTheEditorWhoseChangesAndUndoAreTheProjects) {
 TEST_F(WindowAssistantRun, SavedAsInTheEditorStepNewAsksNothing) {
     Tfmain window;
     window.show();
-    ManualFrame();
-    ManualInfill();
-    ManualSpacer("Bok");
-    GoOnAfterThePsiHint();
+    AnswerTheStepsBeforeTheEditor();
     const QString path = PathOf(QStringLiteral("neu.xucw"));
     Responder.QueueModalAction([&](QDialog& dialog) {
         auto& editor = dynamic_cast<TfrmEditor&>(dialog);
