@@ -39,7 +39,10 @@ bool TakeCondensation(QStringList& arguments, std::optional<TCondensationInputs>
 // Each command takes the arguments after its name.
 int CalcCommand(const QStringList& arguments, TStreams streams);
 int ConvertCommand(const QStringList& arguments, TStreams streams);
-int PictureCommand(const QStringList& arguments, TStreams streams);
+// The most pixels "picture" writes: 2 pixels per centimetre (or the --scale given) as long as the
+// picture stays within them, a smaller scale beyond.
+inline constexpr qint64 MaxWrittenPicturePixels = 16'000'000;
+int PictureCommand(QStringList arguments, TStreams streams);
 int ReportCommand(const QStringList& arguments, TStreams streams);
 // "report FILE.xwes OUT": the comparison sheet of a comparison file.
 int WESReportCommand(const QStringList& arguments, TStreams streams);

@@ -4,6 +4,7 @@
 #include "core/Elemente.h"
 #include "core/Objektdaten.h"
 #include "core/PictureDrawing.h"
+#include "core/PictureLayout.h"
 #include "core/PictureProblem.h"
 #include "core/Published.h"
 #include "core/WERWindowSystem.h"
@@ -121,6 +122,9 @@ public:
     void BilderErzeugen();
     // Pixels per centimetre of the pictures last drawn.
     double BildMassstab() const { return FBildMassstab; }
+    // Bounds for the pictures drawn from now on (already drawn ones stay); a picture that is only
+    // written out takes fewer pixels than the editor's.
+    void SetBildGrenzen(const TPictureBounds& grenzen) { FBildGrenzen = grenzen; }
     // Why the record has no whole picture; None while it has one.
     PictureProblem BildProblem() const { return FBildProblem; }
     // The element at a pixel of the whole picture (already divided by any
@@ -173,6 +177,7 @@ private:
     int FElementArraySpalten = 0;
 
     double FBildMassstab = StandardBildMassstab;
+    TPictureBounds FBildGrenzen;
     PictureProblem FBildProblem = PictureProblem::None;
 
     bool ElementArrayAktuell() const;

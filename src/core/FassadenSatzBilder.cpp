@@ -43,7 +43,7 @@ void TFassadenSatz::ElementBilderErzeugen(int fenstertyp) {
         return;
     }
     const std::vector<TElement*>& elemente = PlatzierteElemente();
-    const TPictureLayout layout(Zellen(elemente, fenstertyp), AnzahlHorizontal);
+    const TPictureLayout layout(Zellen(elemente, fenstertyp), AnzahlHorizontal, FBildGrenzen);
     if (!layout.Passt()) {
         FBildProblem = PictureProblem::TooLarge;
         ElementBilderLoeschen();

@@ -52,9 +52,9 @@ double Begrenzt(double massstab, double laenge, double grenze) {
     return laenge > 0.0 ? std::min(massstab, grenze / laenge) : massstab;
 }
 
-double MassstabFuer(const Extent& e) {
-    const double pixel = static_cast<double>(MaxPicturePixels);
-    double massstab = StandardBildMassstab;
+double MassstabFuer(const Extent& e, const TPictureBounds& grenzen) {
+    const double pixel = static_cast<double>(grenzen.Pixel);
+    double massstab = grenzen.Massstab;
     massstab = Begrenzt(massstab, static_cast<double>(e.breitesteZeile), MaxPictureSide);
     massstab = Begrenzt(massstab, static_cast<double>(e.hoechsteSpalte), MaxPictureSide);
     massstab = Begrenzt(massstab, std::sqrt(e.flaeche), std::sqrt(pixel));
@@ -64,8 +64,11 @@ double MassstabFuer(const Extent& e) {
 
 } // namespace
 
-TPictureLayout::TPictureLayout(const std::vector<TPictureCell>& zellen, int spalten)
-    : FMassstab(MassstabFuer(Ausdehnung(zellen, spalten))) {
+TPictureLayout::TPictureLayout(const std::vector<TPictureCell>& zellen, int spalten,
+                               const TPictureBounds& grenzen)
+    : FGrenzen{std::min(grenzen.Massstab, StandardBildMassstab),
+               std::min(grenzen.Pixel, MaxPicturePixels)}
+    , FMassstab(MassstabFuer(Ausdehnung(zellen, spalten), FGrenzen)) {
     // Rounding to whole pixels, and 1 pixel for the smallest fields, can
     // exceed the bounds by a little; a slightly smaller scale then fits.
     for (; FMassstab >= MinBildMassstab; FMassstab *= ScaleStep) {
@@ -117,9 +120,9 @@ bool TPictureLayout::InnerhalbDerGrenzen() const {
         pixel += qint64{rechteck.width()} * rechteck.height();
         gesamt |= rechteck;
     }
-    return pixel <= MaxPicturePixels && gesamt.right() < MaxPictureSide &&
+    return pixel <= FGrenzen.Pixel && gesamt.right() < MaxPictureSide &&
            gesamt.bottom() < MaxPictureSide &&
-           qint64{gesamt.right() + 1} * (gesamt.bottom() + 1) <= MaxPicturePixels;
+           qint64{gesamt.right() + 1} * (gesamt.bottom() + 1) <= FGrenzen.Pixel;
 }
 
 } // namespace vitrano

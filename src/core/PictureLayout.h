@@ -6,6 +6,8 @@
 // otherwise, so that large facades still get a picture. The cost is bounded by
 // the number of cells, never by the declared grid.
 
+#include "core/PictureDrawing.h"
+
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
@@ -22,10 +24,21 @@ struct TPictureCell {
     qint64 hoehe = 0;
 };
 
+// The largest scale and the most pixels the pictures of a record may take: by default 2 pixels
+// per centimetre and the bounds of core/PictureDrawing.h. A picture only written out (not edited)
+// can do with fewer.
+struct TPictureBounds {
+    double Massstab = StandardBildMassstab; // pixels per centimetre
+    qint64 Pixel = MaxPicturePixels;
+
+    bool operator==(const TPictureBounds&) const = default;
+};
+
 class TPictureLayout {
 public:
     // The cells of a grid of the given number of columns, row by row.
-    TPictureLayout(const std::vector<TPictureCell>& zellen, int spalten);
+    TPictureLayout(const std::vector<TPictureCell>& zellen, int spalten,
+                   const TPictureBounds& grenzen = {});
 
     // False when the pictures exceed the bounds even at the smallest scale.
     bool Passt() const { return FPasst; }
@@ -36,6 +49,7 @@ public:
     const std::vector<QRect>& Rechtecke() const { return FRechtecke; }
 
 private:
+    TPictureBounds FGrenzen;
     double FMassstab;
     std::vector<QRect> FRechtecke;
     bool FPasst = false;

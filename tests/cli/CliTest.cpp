@@ -738,6 +738,39 @@ TEST(CliPicture, DrawsALargeFacadeSmallerAndSaysWhyADamagedOneHasNone) {
     EXPECT_FALSE(QFile::exists(kaputtPng));
 }
 
+// A picture beyond 16 megapixels at 2 pixels per cm is written at the scale that fits them;
+// --scale asks for fewer pixels per cm, and anything but a number above 0 up to 2 is refused.
+TEST(CliPicture, StaysWithinItsPixelBudgetAndTakesAScale) {
+    QTemporaryDir folder;
+    TFassadenSatz satz;
+    satz.Fassade = true;
+    satz.SetFassadenTyp(100, 2, 1, 30.0, 20.0); // 6000 x 4000 pixels at 2 per cm
+    const QString path = folder.filePath(QStringLiteral("wand.xucw"));
+    ASSERT_TRUE(SaveProjectFile(path, satz).Ok());
+    const QString png = folder.filePath(QStringLiteral("wand.png"));
+
+    ASSERT_EQ(RunCli({QStringLiteral("picture"), path, png}).exitCode, 0);
+    const QImage budget(png);
+    EXPECT_LE(qint64{budget.width()} * budget.height(), 16'000'000);
+    EXPECT_GE(qint64{budget.width()} * budget.height(), 15'000'000);
+    EXPECT_NEAR(double(budget.width()) / budget.height(), 1.5, 0.01);
+
+    ASSERT_EQ(RunCli({QStringLiteral("picture"), path, png, QStringLiteral("--scale"),
+                      QStringLiteral("1")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(QImage(png).size(), QSize(3000, 2000));
+
+    for (const char* scale : {"0", "-1", "2.5", "abc", "nan"}) {
+        SCOPED_TRACE(scale);
+        const QString refused = folder.filePath(QStringLiteral("refused.png"));
+        const CliRun run = RunCli({QStringLiteral("picture"), path, refused,
+                                   QStringLiteral("--scale"), QString::fromLatin1(scale)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_FALSE(QFile::exists(refused));
+    }
+}
+
 TEST(CliErrors, RefusedFilesGiveOneLineAndExitTwoWithoutWriting) {
     QTemporaryDir folder;
     const QString garbage = folder.filePath(QStringLiteral("kaputt.xucw"));
