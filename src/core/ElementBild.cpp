@@ -67,7 +67,13 @@ void TElement::BildGenerieren(int fenstertyp, QSize groesse, double massstab) {
     const TColor rahmen =
         fenstertyp == MethodePsiTJ ? WhiteColour : PictureColours().FrameColour;
     const QRgb rahmenfarbe = ToQRgb(rahmen);
-    FBild = NeuesBild(groesse.width(), groesse.height());
+    // A picture of the same size that nothing else shares is drawn over, which spares the
+    // allocation when the editor draws every picture again after a command.
+    const bool wiederverwendbar =
+        FBild.size() == groesse && FBild.isDetached() && FBild.format() == QImage::Format_RGB32;
+    if (!wiederverwendbar) {
+        FBild = NeuesBild(groesse.width(), groesse.height());
+    }
     if (FBild.isNull()) {
         return;
     }

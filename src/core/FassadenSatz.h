@@ -181,6 +181,14 @@ private:
     PictureProblem FBildProblem = PictureProblem::None;
 
     bool ElementArrayAktuell() const;
+    // Size of the whole picture from the element pictures drawn.
+    QSize GesamtBildGroesse();
+    // Draws the element pictures if they are missing; false, with BildProblem set, when the
+    // record has no whole picture.
+    bool ElementBilderBereit();
+    // A part of the whole picture, white where no element covers it; null when empty or too
+    // large.
+    QImage Ausschnitt(const QRect& bereich);
     // The placed elements, row by row.
     const std::vector<TElement*>& PlatzierteElemente();
     PictureProblem RasterProblem();

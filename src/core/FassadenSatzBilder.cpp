@@ -69,17 +69,7 @@ bool TFassadenSatz::ElementBilderFehlen() {
                        [](const TElement* element) { return element->FBild.isNull(); });
 }
 
-QImage TFassadenSatz::GeneriereGesamtBild() {
-    FBildProblem = RasterProblem();
-    if (FBildProblem != PictureProblem::None) {
-        return {};
-    }
-    if (ElementBilderFehlen()) {
-        ElementBilderErzeugen(Fenstertyp);
-        if (FBildProblem != PictureProblem::None) {
-            return {};
-        }
-    }
+QSize TFassadenSatz::GesamtBildGroesse() {
     // Row 1 sets the width and column 1 the height.
     int breite = 0;
     int hoehe = 0;
@@ -91,39 +81,117 @@ QImage TFassadenSatz::GeneriereGesamtBild() {
             hoehe = std::max(hoehe, element->FTopLeft.y() + element->FBild.height());
         }
     }
-    if (breite <= 0 || hoehe <= 0) {
+    return {breite, hoehe};
+}
+
+bool TFassadenSatz::ElementBilderBereit() {
+    FBildProblem = RasterProblem();
+    if (FBildProblem != PictureProblem::None) {
+        return false;
+    }
+    if (ElementBilderFehlen()) {
+        ElementBilderErzeugen(Fenstertyp);
+        if (FBildProblem != PictureProblem::None) {
+            return false;
+        }
+    }
+    const QSize groesse = GesamtBildGroesse();
+    if (groesse.width() <= 0 || groesse.height() <= 0) {
         FBildProblem = PictureProblem::NoArea;
+        return false;
+    }
+    return true;
+}
+
+QImage TFassadenSatz::GeneriereGesamtBild() {
+    return Ausschnitt(ElementBilderBereit() ? QRect(QPoint(0, 0), GesamtBildGroesse()) : QRect());
+}
+
+QImage TFassadenSatz::Ausschnitt(const QRect& bereich) {
+    if (bereich.isEmpty()) {
         return {};
     }
-    QImage gesamt = NeuesBild(breite, hoehe);
-    if (gesamt.isNull()) {
+    QImage bild = NeuesBild(bereich.width(), bereich.height());
+    if (bild.isNull()) {
         FBildProblem = PictureProblem::TooLarge;
         return {};
     }
     // Rows or columns of unequal length leave parts uncovered.
-    gesamt.fill(Qt::white);
-    QPainter painter(&gesamt);
+    bild.fill(Qt::white);
+    QPainter painter(&bild);
     for (const TElement* element : PlatzierteElemente()) {
-        painter.drawImage(element->FTopLeft, element->FBild);
+        const QRect rechteck(element->FTopLeft, element->FBild.size());
+        if (rechteck.intersects(bereich)) {
+            painter.drawImage(rechteck.topLeft() - bereich.topLeft(), element->FBild);
+        }
     }
-    return gesamt;
+    return bild;
 }
 
 void TFassadenSatz::EditorBilderSchneiden() {
-    const QImage gesamt = GeneriereGesamtBild();
-    if (gesamt.isNull()) {
+    if (!ElementBilderBereit()) {
         return;
     }
-    const int zellenBreite = gesamt.width() / AnzahlHorizontal;
-    const int zellenHoehe = gesamt.height() / AnzahlVertikal;
-    for (TElement* element : PlatzierteElemente()) {
-        element->FBildEditor =
-            gesamt.copy(element->FSpalte * zellenBreite, element->FZeile * zellenHoehe,
-                        zellenBreite, zellenHoehe);
+    const QSize gesamt = GesamtBildGroesse();
+    const QSize zelle(gesamt.width() / AnzahlHorizontal, gesamt.height() / AnzahlVertikal);
+    const auto zellenRechteck = [zelle](const TElement* element) {
+        return QRect(QPoint(element->FSpalte * zelle.width(), element->FZeile * zelle.height()),
+                     zelle);
+    };
+    const std::vector<TElement*>& elemente = PlatzierteElemente();
+    // When every element fills its cell exactly, the cells tile the picture and each is its
+    // element's own picture, shared rather than drawn again.
+    const bool regelmaessig =
+        std::all_of(elemente.begin(), elemente.end(), [&](const TElement* element) {
+            return QRect(element->FTopLeft, element->FBild.size()) == zellenRechteck(element);
+        });
+    if (regelmaessig) {
+        for (TElement* element : elemente) {
+            element->FBildEditor = element->FBild;
+        }
+        return;
+    }
+    if (zelle.isEmpty()) {
+        return;
+    }
+    // Otherwise each cell starts white and every element is copied into the cells it covers,
+    // in the order the whole picture draws them.
+    for (TElement* element : elemente) {
+        QImage& bild = element->FBildEditor;
+        if (bild.size() != zelle || !bild.isDetached()) {
+            bild = NeuesBild(zelle.width(), zelle.height());
+        }
+        bild.fill(Qt::white);
+    }
+    const auto zelleBei = [&](int zeile, int spalte) -> QImage& {
+        return elemente[static_cast<std::size_t>(zeile) * AnzahlHorizontal + spalte]->FBildEditor;
+    };
+    for (const TElement* element : elemente) {
+        const QRect rechteck(element->FTopLeft, element->FBild.size());
+        if (rechteck.isEmpty()) {
+            continue;
+        }
+        const int ersteSpalte = std::max(rechteck.left() / zelle.width(), 0);
+        const int letzteSpalte = std::min(rechteck.right() / zelle.width(), AnzahlHorizontal - 1);
+        const int ersteZeile = std::max(rechteck.top() / zelle.height(), 0);
+        const int letzteZeile = std::min(rechteck.bottom() / zelle.height(), AnzahlVertikal - 1);
+        for (int zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
+            for (int spalte = ersteSpalte; spalte <= letzteSpalte; ++spalte) {
+                const QPoint ecke(spalte * zelle.width(), zeile * zelle.height());
+                BildKopieren(element->FBild, zelleBei(zeile, spalte), rechteck.topLeft() - ecke);
+            }
+        }
     }
 }
 
 void TFassadenSatz::BilderErzeugen() {
+    // The editor cells let go of the element pictures they share, so that these can be drawn
+    // over in place.
+    for (TElement& element : Elemente) {
+        if (!element.FBildEditor.isDetached()) {
+            element.FBildEditor = QImage();
+        }
+    }
     ElementBilderErzeugen(Fenstertyp);
     EditorBilderSchneiden();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace vitrano {
@@ -57,6 +58,20 @@ QImage NeuesBild(qint64 breite, qint64 hoehe) {
         return {};
     }
     return QImage(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_RGB32);
+}
+
+void BildKopieren(const QImage& quelle, QImage& ziel, QPoint ort) {
+    Q_ASSERT(quelle.format() == QImage::Format_RGB32 && ziel.format() == QImage::Format_RGB32);
+    const QRect bereich = QRect(ort, quelle.size()).intersected(ziel.rect());
+    if (bereich.isEmpty()) {
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(bereich.width()) * sizeof(QRgb);
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        const auto* von = reinterpret_cast<const QRgb*>(quelle.constScanLine(y - ort.y()));
+        auto* nach = reinterpret_cast<QRgb*>(ziel.scanLine(y));
+        std::memcpy(nach + bereich.left(), von + (bereich.left() - ort.x()), bytes);
+    }
 }
 
 QRgb FarbeMischen(QRgb a, QRgb b, double x) {

@@ -33,6 +33,11 @@ int PixelBeiMassstab(int zentimeter, double massstab);
 // or the picture would exceed the bounds above.
 QImage NeuesBild(qint64 breite, qint64 hoehe);
 
+// Copies an opaque picture into another with its top-left corner at ort, clipped to the
+// target; the pixels are those QPainter::drawImage gives for pictures of NeuesBild's format,
+// without a painter's cost for each of many small copies.
+void BildKopieren(const QImage& quelle, QImage& ziel, QPoint ort);
+
 // Per channel round(x * a + (1 - x) * b).
 QRgb FarbeMischen(QRgb a, QRgb b, double x);
 

@@ -2,6 +2,7 @@
 
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
+#include "core/PictureLayout.h"
 #include "l10n/Language.h"
 #include "reports/EditorResults.h"
 
@@ -12,6 +13,16 @@ namespace vitrano {
 namespace {
 
 const char* const TauwasserMemos[] = {"Memo47", "Memo46", "Memo45", "Memo44", "Memo43", "Memo42"};
+
+// The picture prints a few centimetres tall: 4 megapixels give a page-wide picture 300 dpi and
+// more. Small windows and facades keep their 2 pixels per centimetre. The picture is drawn from
+// a copy, so the caller's record keeps its own pictures.
+QImage PrintedPicture(const TFassadenSatz& satz) {
+    constexpr qint64 PrintedPicturePixels = qint64{4} << 20;
+    TFassadenSatz druck(satz);
+    druck.SetBildGrenzen({StandardBildMassstab, PrintedPicturePixels});
+    return druck.GeneriereGesamtBild();
+}
 
 } // namespace
 
@@ -58,7 +69,7 @@ TFileResult TReport::Prepare(const QString& programFolder, const TReportPictures
                                 : pictures.Logo;
         FEngine.SetPicture(QStringLiteral("pLogo"), logo);
     }
-    FEngine.SetPicture(QStringLiteral("pFassade"), FSatz.GeneriereGesamtBild());
+    FEngine.SetPicture(QStringLiteral("pFassade"), PrintedPicture(FSatz));
     FEngine.SetPicture(QStringLiteral("pBFRC"), pictures.RatingScale);
     // The surcharge counts only in the component method (1); the other methods ignore it (2).
     if (FVariables->Document(QStringLiteral("bVerschraubung")).value_or(0).toInt() != 1) {

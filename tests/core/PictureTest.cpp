@@ -387,6 +387,21 @@ TFassadenSatz ThreeByTwoFacade() {
     return satz;
 }
 
+TFassadenSatz MarkedWindow() {
+    TFassadenSatz satz;
+    satz.SetFenstertyp(5);
+    for (TElement& element : satz.Elemente) {
+        test::SetFrame(element, test::FrameValues{0.05, 1.3, 0.06});
+    }
+    satz.SetzeFensterlaengen(1.5, 1.2, 0.4, 5);
+    TElement* sash = satz.GetElement(2, 2);
+    sash->Sonderbauteil = true;
+    sash->SonderOeffnung = QStringLiteral("ro");
+    satz.GetElement(2, 1)->Sprossenaufteilung = 4;
+    satz.GetElement(1, 2)->ManuellZeichnen = true;
+    return satz;
+}
+
 TEST_F(PictureTest, WholePictureIsCutIntoEqualEditorCells) {
     TFassadenSatz satz = ThreeByTwoFacade();
     satz.BilderErzeugen();
@@ -409,6 +424,53 @@ TEST_F(PictureTest, WholePictureIsCutIntoEqualEditorCells) {
     EXPECT_EQ(zelle3.pixel(67, 10), green);
     EXPECT_EQ(zelle3.pixel(68, 10), purple);
     EXPECT_EQ(satz.GetElement(2, 2)->FBildEditor, gesamt.copy(266, 200, 266, 200));
+}
+
+TEST_F(PictureTest, EveryEditorCellIsItsPartOfTheWholePicture) {
+    struct Case {
+        const char* name;
+        TFassadenSatz satz;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"unequal columns", ThreeByTwoFacade()});
+    cases.push_back({"regular grid", test::Facade(3, 2, 1.0, 0.5)});
+    TFassadenSatz kuerzer = test::Facade(2, 2, 2.0, 2.0, test::FrameValues{0.0, 1.3, 0.0});
+    kuerzer.GetElement(2, 2)->SetBreite(0.5); // row 2 leaves white
+    cases.push_back({"short row", std::move(kuerzer)});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFassadenSatz& satz = c.satz;
+        satz.BilderErzeugen();
+        const QImage gesamt = satz.GeneriereGesamtBild();
+        ASSERT_FALSE(gesamt.isNull());
+        const int breite = gesamt.width() / satz.AnzahlHorizontal;
+        const int hoehe = gesamt.height() / satz.AnzahlVertikal;
+        for (const TElement& element : satz.Elemente) {
+            EXPECT_EQ(element.FBildEditor,
+                      gesamt.copy(element.FSpalte * breite, element.FZeile * hoehe, breite, hoehe));
+        }
+    }
+}
+
+TEST_F(PictureTest, PicturesDrawnAgainShowOnlyTheRecordsPresentState) {
+    // The second drawing reuses the first one's pictures; nothing of the glazing bars and marks
+    // may remain.
+    TFassadenSatz satz = MarkedWindow();
+    satz.BilderErzeugen();
+    for (TElement& element : satz.Elemente) {
+        element.Sprossenaufteilung = 0;
+        element.ManuellZeichnen = false;
+    }
+    satz.GetElement(2, 2)->SonderOeffnung.clear();
+    satz.BilderErzeugen();
+    TFassadenSatz frisch(satz);
+    frisch.BilderErzeugen();
+    EXPECT_EQ(satz.GeneriereGesamtBild(), frisch.GeneriereGesamtBild());
+    for (int i = 0; i < satz.Elemente.Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(satz.Elemente.GetItem(i).FBild, frisch.Elemente.GetItem(i).FBild);
+        EXPECT_EQ(satz.Elemente.GetItem(i).FBildEditor, frisch.Elemente.GetItem(i).FBildEditor);
+    }
 }
 
 TEST_F(PictureTest, UncoveredPartsOfTheWholePictureAreWhite) {
@@ -566,21 +628,6 @@ TEST_F(PictureTest, PointsOfThePictureFindTheirElementAtTheScaleDrawn) {
         EXPECT_EQ(c.satz->GetElementImBild(c.punkt), c.satz->GetElement(c.zeile, c.spalte));
     }
     EXPECT_EQ(gross.GetElementImBild({10, 400}), nullptr); // below the 50 cm
-}
-
-TFassadenSatz MarkedWindow() {
-    TFassadenSatz satz;
-    satz.SetFenstertyp(5);
-    for (TElement& element : satz.Elemente) {
-        test::SetFrame(element, test::FrameValues{0.05, 1.3, 0.06});
-    }
-    satz.SetzeFensterlaengen(1.5, 1.2, 0.4, 5);
-    TElement* sash = satz.GetElement(2, 2);
-    sash->Sonderbauteil = true;
-    sash->SonderOeffnung = QStringLiteral("ro");
-    satz.GetElement(2, 1)->Sprossenaufteilung = 4;
-    satz.GetElement(1, 2)->ManuellZeichnen = true;
-    return satz;
 }
 
 TEST_F(PictureTest, ACopyDrawsThePicturesOfItsSource) {

@@ -81,6 +81,40 @@ TEST_F(ShippedTemplates, AFacadeReportHoldsItsObjectDataResultAndEveryField) {
     EXPECT_FALSE(ReportText(manual).contains(QStringLiteral("12,3")));
 }
 
+QImage PrintedPicture(TReport& report) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    const auto document = report.Engine().BuildDocument(writer);
+    return document
+        ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("picture:pFassade")))
+        .value<QImage>();
+}
+
+// The picture prints a few centimetres tall: a high-rise facade is embedded at print
+// resolution, not at 2 pixels per centimetre of its 60 m, and the caller's record is left alone.
+TEST_F(ShippedTemplates, TheFacadePictureIsEmbeddedAtPrintResolution) {
+    TFassadenSatz klein = Facade3x2();
+    TReport kleinReport(klein, {});
+    ASSERT_TRUE(kleinReport.Prepare(DataFolder, {}).Ok());
+    TFassadenSatz vergleich(klein);
+    EXPECT_EQ(PrintedPicture(kleinReport), vergleich.GeneriereGesamtBild());
+
+    TFassadenSatz hochhaus;
+    hochhaus.Fassade = true;
+    hochhaus.SetFassadenTyp(100, 30, 30, 60.0, 60.0);
+    hochhaus.Rechne();
+    TReport report(hochhaus, {});
+    ASSERT_TRUE(report.Prepare(DataFolder, {}).Ok());
+    const QImage bild = PrintedPicture(report);
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_LE(qint64{bild.width()} * bild.height(), qint64{4} << 20);
+    EXPECT_GE(qint64{bild.width()} * bild.height(), qint64{3} << 20);
+    for (const TElement& element : hochhaus.Elemente) {
+        EXPECT_TRUE(element.FBild.isNull());
+    }
+}
+
 TEST_F(ShippedTemplates, TheScrewFixingLineIsPrintedOnlyWhenItCounts) {
     TFassadenSatz satz = Facade3x2();
     const QString marker = QStringLiteral("W/m²K)");

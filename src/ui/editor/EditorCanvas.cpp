@@ -63,14 +63,16 @@ void TEditorCanvas::LayoutCanvas() {
     FZeilen = 0;
     FSpalten = 0;
     FZelle = QSize();
+    FBildZelle = QSize();
     if (FDatensatz != nullptr) {
         const TElement* erstes = FDatensatz->GetElement(1, 1);
         if (erstes != nullptr && !erstes->FBildEditor.isNull() &&
             FDatensatz->BildProblem() == PictureProblem::None) {
             FZeilen = std::max(FDatensatz->AnzahlVertikal, 0);
             FSpalten = std::max(FDatensatz->AnzahlHorizontal, 0);
-            FZelle = QSize(std::max(Gezoomt(erstes->FBildEditor.width(), ZoomFactor()), 1),
-                           std::max(Gezoomt(erstes->FBildEditor.height(), ZoomFactor()), 1));
+            FBildZelle = erstes->FBildEditor.size();
+            FZelle = QSize(std::max(Gezoomt(FBildZelle.width(), ZoomFactor()), 1),
+                           std::max(Gezoomt(FBildZelle.height(), ZoomFactor()), 1));
         }
     }
     ScrollbarsAnpassen();
@@ -230,14 +232,24 @@ QPoint TEditorCanvas::Versatz() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
+QPointF TEditorCanvas::Skalierung() const {
+    if (FBildZelle.isEmpty()) {
+        return {ZoomFactor(), ZoomFactor()};
+    }
+    return {static_cast<double>(FZelle.width()) / FBildZelle.width(),
+            static_cast<double>(FZelle.height()) / FBildZelle.height()};
+}
+
 TElement* TEditorCanvas::ElementBei(QPoint viewportPunkt) const {
     if (FDatensatz == nullptr || FZelle.isEmpty()) {
         return nullptr;
     }
+    // Through the cells' own stretch, not the zoom: the cells are whole pixels, and across
+    // many of them the rounding would add up to a neighbouring field.
     const QPoint punkt = viewportPunkt + Versatz();
-    const double zoom = ZoomFactor();
-    const QPoint bildPunkt(static_cast<int>(std::round(punkt.x() / zoom)),
-                           static_cast<int>(std::round(punkt.y() / zoom)));
+    const QPointF skalierung = Skalierung();
+    const QPoint bildPunkt(static_cast<int>(std::floor(punkt.x() / skalierung.x())),
+                           static_cast<int>(std::floor(punkt.y() / skalierung.y())));
     return FDatensatz->GetElementImBild(bildPunkt);
 }
 
@@ -250,7 +262,7 @@ void TEditorCanvas::Zeichnen(QPainter& painter, const QRect& sichtbar) {
     const int letzteSpalte = std::min(sichtbar.right() / FZelle.width(), FSpalten - 1);
     const int ersteZeile = std::max(sichtbar.top() / FZelle.height(), 0);
     const int letzteZeile = std::min(sichtbar.bottom() / FZelle.height(), FZeilen - 1);
-    const double zoom = ZoomFactor();
+    const QPointF skalierung = Skalierung();
     QPen rot(QColor(255, 0, 0));
     rot.setWidth(MarkierungsBreite);
     rot.setJoinStyle(Qt::MiterJoin);
@@ -273,10 +285,10 @@ void TEditorCanvas::Zeichnen(QPainter& painter, const QRect& sichtbar) {
         if (!element.Checked || element.FBild.isNull()) {
             continue;
         }
-        const int links = Gezoomt(element.FTopLeft.x(), zoom);
-        const int oben = Gezoomt(element.FTopLeft.y(), zoom);
-        const int breite = Gezoomt(element.FBild.width(), zoom);
-        const int hoehe = Gezoomt(element.FBild.height(), zoom);
+        const int links = Gezoomt(element.FTopLeft.x(), skalierung.x());
+        const int oben = Gezoomt(element.FTopLeft.y(), skalierung.y());
+        const int breite = Gezoomt(element.FBild.width(), skalierung.x());
+        const int hoehe = Gezoomt(element.FBild.height(), skalierung.y());
         // Inset 2 pixels at the left, top and bottom and 3 at the right; the pen is centred on
         // the outline.
         const int halb = MarkierungsBreite / 2;

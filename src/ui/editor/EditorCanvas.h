@@ -87,6 +87,8 @@ private:
     void Zeichnen(QPainter& painter, const QRect& sichtbar);
     void ScrollbarsAnpassen();
     QPoint Versatz() const;
+    // Canvas pixels per picture pixel, across and down, as the cells are drawn.
+    QPointF Skalierung() const;
     TElement* AktuellesElement() const;
     void AktuellesFeldZeigen();
     void AktuellesFeldMelden(QAccessible::Event art);
@@ -96,6 +98,8 @@ private:
     int FZeilen = 0;
     int FSpalten = 0;
     QSize FZelle;
+    // Size of a cell's picture; the cells are drawn stretched from it to FZelle.
+    QSize FBildZelle;
     int FAktuelleZeile = -1;
     int FAktuelleSpalte = -1;
 };

@@ -3,6 +3,7 @@
 #include "core/FassadenSatz.h"
 #include "core/GlobalSettings.h"
 #include "core/PictureColours.h"
+#include "core/PictureLayout.h"
 #include "l10n/FRStringResource.h"
 #include "refdata/Satzdaten.h"
 #include "reports/EditorResults.h"
@@ -35,6 +36,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidgetItem>
@@ -134,6 +136,23 @@ void TfrmEditor::ApplyCommandStates() {
 
 // Taking a record ------------------------------------------------------------------------------
 
+namespace {
+
+// The editor shows the whole grid in its window, so its pictures never need more pixels than
+// the largest screen has; 4 megapixels at least leave room for a window moved to a larger
+// screen. Small windows and facades keep their 2 pixels per centimetre.
+TPictureBounds EditorPictureBounds() {
+    constexpr qint64 MinEditorPicturePixels = qint64{4} << 20;
+    qint64 bildschirm = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSizeF groesse = QSizeF(screen->size()) * screen->devicePixelRatio();
+        bildschirm = std::max(bildschirm, static_cast<qint64>(groesse.width() * groesse.height()));
+    }
+    return {StandardBildMassstab, std::max(bildschirm, MinEditorPicturePixels)};
+}
+
+} // namespace
+
 void TfrmEditor::SetDatensatz(TFassadenSatz* satz) {
     FDatensatz = satz;
     FCanvas->SetDatensatz(satz);
@@ -141,6 +160,7 @@ void TfrmEditor::SetDatensatz(TFassadenSatz* satz) {
         return;
     }
     FCanvas->SetZoomProzent(100);
+    satz->SetBildGrenzen(EditorPictureBounds());
     UpdateFrameColour();
     FSpaltenBeiUebernahme = satz->AnzahlHorizontal;
     FZeilenBeiUebernahme = satz->AnzahlVertikal;

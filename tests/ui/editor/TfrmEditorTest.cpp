@@ -352,6 +352,29 @@ TEST_F(TfrmEditorTest, CanvasFitsTheWindowAndRemembersTheEditorSize) {
     EXPECT_EQ(gewaehlt.width(), 700);
 }
 
+// A high-rise curtain wall is drawn for the screen, not at 2 pixels per centimetre of its 60 m;
+// clicks still find their fields. A window keeps its full scale.
+TEST_F(TfrmEditorTest, PicturesOfALargeFacadeFollowTheScreenAndClicksFindTheirFields) {
+    TFassadenSatz fenster = Fenster();
+    Zeige(fenster);
+    EXPECT_EQ(fenster.BildMassstab(), StandardBildMassstab);
+    Editor->close();
+
+    TFassadenSatz hochhaus = Fassade(100, 30, 30, 60.0, 60.0);
+    Zeige(hochhaus);
+    qint64 pixel = 0;
+    for (const TElement& element : hochhaus.Elemente) {
+        ASSERT_FALSE(element.FBildEditor.isNull());
+        pixel += qint64{element.FBild.width()} * element.FBild.height();
+    }
+    EXPECT_LT(hochhaus.BildMassstab(), 0.5);
+    EXPECT_LE(pixel, qint64{8} << 20);
+    KlickAuf(28, 17);
+    EXPECT_TRUE(hochhaus.GetElement(29, 18)->Checked);
+    const std::vector<bool> markiert = Markiert(hochhaus);
+    EXPECT_EQ(std::count(markiert.begin(), markiert.end(), true), 1);
+}
+
 } // namespace
 } // namespace vitrano
 
