@@ -61,9 +61,10 @@ public:
     // The shared save dialog, created when first needed (most runs never save).
     QFileDialog& DlgSave();
     TFRSprache& Sprache() { return *FSprache; }
-    TFRfensterrahmen& Fensterrahmen() { return *FFensterrahmen; }
-    TFassGlas& FassGlas() { return *FFassGlas; }
-    TfrmEditor& Editor() { return *FEditor; }
+    // The editor and the window dialogs it works with, made on first use of any of them.
+    TfrmEditor& Editor();
+    TFRfensterrahmen& Fensterrahmen();
+    TFassGlas& FassGlas();
     TFAssbreite& Fassbreite() { return *FFassbreite; }
     TFassvertikal& Fassvertikal() { return *FFassvertikal; }
     Tfasspsi& Fasspsi() { return *FFasspsi; }
@@ -134,6 +135,11 @@ private:
     // "Save as" of the editor: the shared save dialog with the project extension.
     void EditorSpeichernUnter();
     void CreateWindowAssistantDialogs();
+    // The window assistant's dialogs and the editor are made on their first use, together, since
+    // they work with each other; a dialog keeps nothing from one use to the next that its record
+    // does not give it.
+    void EnsureWindowDialogs();
+    TFRfensterPsi& FensterPsi();
     // The facade assistant's dialogs and its chain (TfmainFacade.cpp).
     void CreateFacadeAssistantDialogs();
     void ResetFacadeAssistantDialogs();

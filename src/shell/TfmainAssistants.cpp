@@ -57,22 +57,22 @@ TModalResult Tfmain::ShowEditor(TFassadenSatz& neu) {
     FAssistantHandedOver = true;
     FProjectSaved = false;
     TObjektdaten::ObjektdatenAusIniVorbelegen(FDatei.Objektdaten);
-    FEditor->SetDatensatz(&FDatei);
+    Editor().SetDatensatz(&FDatei);
     // A facade's psi values come from the tables again, unless they were typed in the spacer
     // step or a manual infill needs them, as the record says. A window's were just looked up by
     // its spacer step, with the correction for thicker panes, which a refresh would drop.
     const TElement* erstes = FDatei.Elemente.Count() > 0 ? &FDatei.Elemente.GetItem(0) : nullptr;
     if (FDatei.Fassade && erstes != nullptr && erstes->Rahmen.Abstandshalter > 0 &&
         !erstes->Fuellung.IstManuell()) {
-        FEditor->AllePsiWerteAktualisieren();
+        Editor().AllePsiWerteAktualisieren();
     }
-    TDialogSeam::ExecModal(*FEditor);
+    TDialogSeam::ExecModal(Editor());
     return TModalResult::OK;
 }
 
 void Tfmain::ShowEditorOnProject() {
-    FEditor->SetDatensatz(&FDatei);
-    TDialogSeam::ExecModal(*FEditor);
+    Editor().SetDatensatz(&FDatei);
+    TDialogSeam::ExecModal(Editor());
 }
 
 void Tfmain::EditorSpeichernUnter() {
@@ -89,18 +89,28 @@ void Tfmain::EditorSpeichernUnter() {
 }
 
 void Tfmain::CreateWindowAssistantDialogs() {
-    FFensterPsi = std::make_unique<TFRfensterPsi>(this);
     FDialogs.WindowChain.FensterPsi = [this](TFassadenSatz& satz) {
-        FFensterPsi->SetDatensatz(&satz);
-        FFensterPsi->SetAssistentenSchritt(true);
-        return TDialogSeam::ExecModal(*FFensterPsi);
+        FensterPsi().SetDatensatz(&satz);
+        FensterPsi().SetAssistentenSchritt(true);
+        return TDialogSeam::ExecModal(FensterPsi());
     };
-    FFensterrahmen = std::make_unique<TFRfensterrahmen>(this);
     FDialogs.WindowChain.Fensterrahmen = [this](TFassadenSatz& satz) {
-        FFensterrahmen->bAssistent = true;
-        FFensterrahmen->SetDatensatz(&satz);
-        return TDialogSeam::ExecModal(*FFensterrahmen);
+        Fensterrahmen().bAssistent = true;
+        Fensterrahmen().SetDatensatz(&satz);
+        return TDialogSeam::ExecModal(Fensterrahmen());
     };
+    FDialogs.WindowChain.FassGlas = [this](TFassadenSatz& satz) { return ShowFassGlas(satz); };
+    FDialogs.ResetToStartValues = [this] { ResetWindowAssistantDialogs(); };
+    FDialogs.WindowChain.Editor = [this](TFassadenSatz& satz) { return ShowEditor(satz); };
+    FDialogs.Editor = [this](TFassadenSatz&) { ShowEditorOnProject(); };
+}
+
+void Tfmain::EnsureWindowDialogs() {
+    if (FEditor != nullptr) {
+        return;
+    }
+    FFensterPsi = std::make_unique<TFRfensterPsi>(this);
+    FFensterrahmen = std::make_unique<TFRfensterrahmen>(this);
     // The spacer dialog asks whether the frame step found a Uf outside the frame table's range,
     // and checks the psi values after frames changed outside the assistant.
     FFensterPsi->UfGeaendert = [this] { return FFensterrahmen->bUfGeaendert; };
@@ -109,8 +119,6 @@ void Tfmain::CreateWindowAssistantDialogs() {
     };
     FFassGlas = std::make_unique<TFassGlas>(this);
     FFassGlas->PsiPruefen = [this](TFassadenSatz& satz) { FFensterPsi->PruefeNachAenderung(satz); };
-    FDialogs.WindowChain.FassGlas = [this](TFassadenSatz& satz) { return ShowFassGlas(satz); };
-    FDialogs.ResetToStartValues = [this] { ResetWindowAssistantDialogs(); };
 
     FEditor = std::make_unique<TfrmEditor>(*FFassGlas, *FFensterrahmen, *FFensterPsi, this);
     TEditorHooks hooks;
@@ -124,14 +132,38 @@ void Tfmain::CreateWindowAssistantDialogs() {
         return RunWindowChain(fenster, FDialogs.WindowChain, true);
     };
     FEditor->SetHooks(std::move(hooks));
-    FDialogs.WindowChain.Editor = [this](TFassadenSatz& satz) { return ShowEditor(satz); };
-    FDialogs.Editor = [this](TFassadenSatz&) { ShowEditorOnProject(); };
+    FEditor->SetFassvertikal(FFassvertikal.get());
+    FEditor->SetFassPsi(FFasspsi.get());
+    FEditor->SetTauwasserCalculator(FTauwasser.get());
+}
+
+TfrmEditor& Tfmain::Editor() {
+    EnsureWindowDialogs();
+    return *FEditor;
+}
+
+TFRfensterPsi& Tfmain::FensterPsi() {
+    EnsureWindowDialogs();
+    return *FFensterPsi;
+}
+
+TFRfensterrahmen& Tfmain::Fensterrahmen() {
+    EnsureWindowDialogs();
+    return *FFensterrahmen;
+}
+
+TFassGlas& Tfmain::FassGlas() {
+    EnsureWindowDialogs();
+    return *FFassGlas;
 }
 
 void Tfmain::ResetWindowAssistantDialogs() {
-    FFensterrahmen->NeuesFenster();
-    FFassGlas->ResetToStartValues();
-    FFensterPsi->ResetToStartValues();
+    // Dialogs not made yet are at their start values already.
+    if (FEditor != nullptr) {
+        FFensterrahmen->NeuesFenster();
+        FFassGlas->ResetToStartValues();
+        FFensterPsi->ResetToStartValues();
+    }
     FTauwasser->EingabenZuruecksetzen();
 }
 
@@ -139,10 +171,10 @@ void Tfmain::RunWindowAssistant(TFassadenSatz neu) {
     TGlobalSettings& settings = GlobalSettings();
     settings.InAssistant = true;
     PsiTabellenLaden(false);
-    FFensterrahmen->InitValues();
+    Fensterrahmen().InitValues();
     const TModalResult result = RunWindowChain(neu, FDialogs.WindowChain, settings.InsertingWindow);
     // Outside the assistant the dialogs say "OK" again and offer no way back.
-    FFensterPsi->SetAssistentenSchritt(false);
+    FensterPsi().SetAssistentenSchritt(false);
     if (result == TModalResult::OK) {
         TakeFinishedAssistant(neu, ProjectKind::Einzel);
     }
@@ -154,7 +186,7 @@ TModalResult Tfmain::ShowFassGlas(TFassadenSatz& satz) {
     auftrag.Modus = TGlasModus::Einzel;
     auftrag.Assistent = true;
     auftrag.Titel = Msg(u"LassEinz");
-    return FFassGlas->Zeige(satz, auftrag);
+    return FassGlas().Zeige(satz, auftrag);
 }
 
 void Tfmain::BeinzelClick() {

@@ -27,7 +27,7 @@ void Tfmain::CreateComparisonForm() {
         UpdateCaption();
     };
     FWES->SetHooks(std::move(hooks));
-    EditorFuerVergleich(*FWES, *FEditor);
+    EditorFuerVergleich(*FWES, [this]() -> TfrmEditor& { return Editor(); });
     FDialogs.WESForm = [this](TWESDatensatz& satz) {
         FWES->SetDatensatz(&satz);
         TDialogSeam::ExecModal(*FWES);

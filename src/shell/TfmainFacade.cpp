@@ -30,8 +30,6 @@ void Tfmain::CreateFacadeAssistantDialogs() {
     FFassvertikal = std::make_unique<TFassvertikal>(this);
     FFassVerschraubung = std::make_unique<TFRverschraubung>(this);
     FFasspsi = std::make_unique<Tfasspsi>(this);
-    FEditor->SetFassvertikal(FFassvertikal.get());
-    FEditor->SetFassPsi(FFasspsi.get());
     FDialogs.FacadeChain = [this](TFassadenSatz& neu) { return RunFacadeAssistant(neu); };
     std::function<void()> andere = std::move(FDialogs.ResetToStartValues);
     FDialogs.ResetToStartValues = [this, andere] {
@@ -102,7 +100,7 @@ TModalResult Tfmain::ShowFassGlasFassade(TFassadenSatz& satz) {
     auftrag.Modus = TGlasModus::Fassade;
     auftrag.Assistent = true;
     auftrag.Titel = Msg(u"LassFass");
-    return FFassGlas->Zeige(satz, auftrag);
+    return FassGlas().Zeige(satz, auftrag);
 }
 
 TModalResult Tfmain::ShowFassPsi(TFassadenSatz& satz, bool bPfosten) {

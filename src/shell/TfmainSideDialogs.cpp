@@ -11,7 +11,6 @@ namespace vitrano {
 void Tfmain::CreateSideDialogs() {
     // One calculator for the program run: its inputs stay from one use to the next until New.
     FTauwasser = std::make_unique<TFRtauwasserCalculator>(this);
-    FEditor->SetTauwasserCalculator(FTauwasser.get());
     FDialogs.Objektdaten = [this](TObjektdaten& objektdaten) {
         TFrObjekt objekt(this);
         objekt.SetObjektdaten(&objektdaten);

@@ -5,6 +5,8 @@
 #include "shell/ProjectKind.h"
 #include "shell/TInfoBox.h"
 #include "shell/Tfmain.h"
+#include "ui/editor/TfrmEditor.h"
+#include "ui/window/TFRfensterrahmen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -111,6 +113,28 @@ TEST_F(MainWindowTest, RatingButtonOnlyWhereTheWordForYesIsYes) {
     window.show();
     EXPECT_TRUE(Shown(window, "sbWER"));
     EXPECT_EQ(dynamic_cast<QPushButton*>(Part(window, "lblNew"))->text(), "New project");
+}
+
+// The editor and the window dialogs cost start-up time; they are made when first needed, and
+// the same ones serve every later use.
+TEST_F(MainWindowTest, TheWindowDialogsAreMadeOnFirstUseAndKept) {
+    Tfmain window;
+    window.show();
+    EXPECT_EQ(window.findChild<TfrmEditor*>(), nullptr);
+    EXPECT_EQ(window.findChild<TFRfensterrahmen*>(), nullptr);
+    window.lblNewClick(); // puts the dialogs back to their start values: none to put back yet
+    EXPECT_EQ(window.findChild<TfrmEditor*>(), nullptr);
+
+    for (int use = 0; use < 2; ++use) {
+        Responder.QueueModalAnswer(TModalResult::Abort);
+        window.BeinzelClick();
+    }
+    ASSERT_EQ(Responder.ShownDialogs().size(), 2U);
+    EXPECT_EQ(Responder.ShownDialogs()[1].ClassName, QStringLiteral("vitrano::TFRfensterrahmen"));
+    EXPECT_EQ(window.findChildren<TFRfensterrahmen*>().size(), 1);
+    EXPECT_EQ(window.findChildren<TfrmEditor*>().size(), 1);
+    EXPECT_EQ(window.findChild<TfrmEditor*>(), &window.Editor());
+    EXPECT_TRUE(Responder.Unexpected().empty());
 }
 
 TEST_F(MainWindowTest, NewAsksToSaveAndStartsAnEmptyProject) {

@@ -40,16 +40,18 @@ private:
 
 } // namespace
 
-void EditorFuerVergleich(TFRWes& form, TfrmEditor& editor) {
+void EditorFuerVergleich(TFRWes& form, std::function<TfrmEditor&()> editor) {
     TWESHooks& hooks = form.Hooks();
-    hooks.FensterBearbeiten = [&form, &editor](TFassadenSatz& satz, int fenster) {
-        TEditorLeihe leihe(form, editor, satz, fenster);
-        editor.ClearUndo();
-        TDialogSeam::ExecModal(editor);
+    hooks.FensterBearbeiten = [&form, editor](TFassadenSatz& satz, int fenster) {
+        TfrmEditor& fenstereditor = editor();
+        TEditorLeihe leihe(form, fenstereditor, satz, fenster);
+        fenstereditor.ClearUndo();
+        TDialogSeam::ExecModal(fenstereditor);
     };
-    hooks.FensterDrucken = [&form, &editor](TFassadenSatz& satz, int fenster) {
-        TEditorLeihe leihe(form, editor, satz, fenster);
-        editor.RunCommand(TEditorCommand::Drucken);
+    hooks.FensterDrucken = [&form, editor](TFassadenSatz& satz, int fenster) {
+        TfrmEditor& fenstereditor = editor();
+        TEditorLeihe leihe(form, fenstereditor, satz, fenster);
+        fenstereditor.RunCommand(TEditorCommand::Drucken);
     };
 }
 

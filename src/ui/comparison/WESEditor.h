@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace vitrano {
 
 class TFRWes;
@@ -9,6 +11,7 @@ class TfrmEditor;
 // command. While the editor shows a window of the comparison, its open command chooses another
 // window file for that side and its save commands save the comparison; afterwards the editor
 // works on its previous record again.
-void EditorFuerVergleich(TFRWes& form, TfrmEditor& editor);
+// The editor is asked for on first use, so that it need not exist before.
+void EditorFuerVergleich(TFRWes& form, std::function<TfrmEditor&()> editor);
 
 } // namespace vitrano
