@@ -1,5 +1,7 @@
 #include "core/WholeFile.h"
 
+#include "core/PngWriter.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -189,13 +191,18 @@ TFileResult WriteWholeFile(const QString& fileName, const QByteArray& data) {
 }
 
 TFileResult WriteImageFile(const QString& fileName, const QImage& image, const char* format) {
+    if (qstricmp(format, "PNG") == 0) {
+        const QByteArray png = FastPng(image);
+        if (!png.isEmpty()) {
+            return WriteWholeFile(fileName, png);
+        }
+    }
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (qstricmp(format, "PNG") == 0) {
-        // zlib's fastest level: a screenshot or a facade picture is written several times
-        // faster than at the default level and grows by a few per cent only.
+        // zlib's fastest level, as for opaque pictures.
         writer.setQuality(PngFastQuality);
     }
     if (!writer.write(image)) {
