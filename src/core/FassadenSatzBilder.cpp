@@ -152,6 +152,10 @@ void TFassadenSatz::EditorBilderSchneiden() {
         return;
     }
     if (zelle.isEmpty()) {
+        // More cells than pixels: nothing to show in them.
+        for (TElement* element : elemente) {
+            element->FBildEditor = QImage();
+        }
         return;
     }
     // Otherwise each cell starts white and every element is copied into the cells it covers,
