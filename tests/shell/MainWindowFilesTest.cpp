@@ -79,11 +79,7 @@ TEST_F(MainWindowFilesTest, AfterSaveAsNewAsksNothingAndTheTitleForgetsTheFile) 
     window.BeditorClick();
     ASSERT_TRUE(QFileInfo::exists(neu));
     EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle + " -- " + neu);
-    const std::size_t messages = Responder.Messages().size();
-    window.lblNewClick();
-    EXPECT_EQ(Responder.Messages().size(), messages); // no "save?" question
-    EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle);
-    EXPECT_TRUE(Responder.Unexpected().empty());
+    ExpectNewAsksNothingAndForgetsTheFile(window);
 }
 
 TEST_F(MainWindowFilesTest, AFileNamedAtStartIsOpenedAsFromTheOpenDialog) {

@@ -58,6 +58,16 @@ protected:
         });
     }
 
+    // After the project was saved: New asks nothing and the title forgets the file.
+    template <class MainWindow>
+    void ExpectNewAsksNothingAndForgetsTheFile(MainWindow& window) {
+        const std::size_t messages = Responder.Messages().size();
+        window.lblNewClick();
+        EXPECT_EQ(Responder.Messages().size(), messages); // no "save?" question
+        EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle);
+        EXPECT_TRUE(Responder.Unexpected().empty());
+    }
+
     TScriptedDialogResponder Responder;
     TScopedDialogResponder ScopedResponder{Responder};
     std::vector<QUrl> OpenedUrls;

@@ -273,11 +273,7 @@ TEST_F(WindowAssistantRun, SavedAsInTheEditorStepNewAsksNothing) {
     EXPECT_TRUE(window.ProjectSaved());
     EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle + " -- " + path);
 
-    const std::size_t messages = Responder.Messages().size();
-    window.lblNewClick();
-    EXPECT_EQ(Responder.Messages().size(), messages); // no "save?" question
-    EXPECT_EQ(window.windowTitle(), GlobalSettings().ProgramTitle);
-    EXPECT_TRUE(Responder.Unexpected().empty());
+    ExpectNewAsksNothingAndForgetsTheFile(window);
 }
 
 TEST_F(WindowAssistantRun, NewPutsTheFrameDialogBackToItsStartValues) {
